@@ -465,6 +465,13 @@ const wchar_t* StatusText(const directory_result_file_data* r, int pair)
     return (pair == 12 ? set.pair12 : pair == 23 ? set.pair23 : set.pair13).c_str();
 }
 
+std::wstring StatusLine(const directory_result_file_data* r)
+{
+    const wchar_t* pair12 = r ? StatusText(r, 12) : nullptr;
+    const wchar_t* pair23 = r ? StatusText(r, 23) : nullptr;
+    return pair12 && pair23 ? std::wstring(pair12) + L" " + pair23 : std::wstring();
+}
+
 int SideNamedAlike(const directory_result_file_data* r, int side, const wchar_t* name)
 {
     if (!name)

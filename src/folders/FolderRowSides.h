@@ -51,6 +51,8 @@ inline wchar_t*& CrcSlot(directory_result_file_data* r, int side) { return Extra
 // The status text of a pane pair (12, 23 or 13): null while the row has none (not compared yet), else the
 // text of its kept set, empty where the set has none for the pair.
 const wchar_t* StatusText(const directory_result_file_data* r, int pair);
+// What the status bar tells of a picked row: its pair texts 12 and 23 side by side; empty while it has none.
+std::wstring StatusLine(const directory_result_file_data* r);
 // The number of the set of the three texts, kept once however many rows share it (1 and up).
 std::uint32_t KeepStatusTexts(const std::wstring& pair12, const std::wstring& pair23, const std::wstring& pair13);
 // Gives the row the set of the three texts.

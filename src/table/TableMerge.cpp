@@ -166,15 +166,17 @@ void CTableMerge::AddMergeCells(const CELLCOORD& ccCellSrc, const CELLCOORD& ccC
     m_cells.push_back(item);
 }
 
-void CTableMerge::sortRows()
-{
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const merge_item& a, const merge_item& b) { return a.begin < b.begin; });
-}
+void CTableMerge::sortRows() { SortByDestination(m_rows); }
 
-void CTableMerge::sortColumns()
+void CTableMerge::sortColumns() { SortByDestination(m_columns); }
+
+void CTableMerge::SortByDestination(std::vector<merge_item>& items) const
 {
-    std::stable_sort(m_columns.begin(), m_columns.end(),
-                     [](const merge_item& a, const merge_item& b) { return a.begin < b.begin; });
+    // The merge places each item past what the items before it changed: they go top to bottom in the
+    // destination. The source's bound says nothing of that order (0 where a block has no source rows).
+    std::stable_sort(items.begin(), items.end(), [this](const merge_item& a, const merge_item& b) {
+        return BoundsOf(a).lower < BoundsOf(b).lower;
+    });
 }
 
 bool CTableMerge::ConvertToRealRow(int merge_mode) { return Convert(m_rows, true, merge_mode); }
@@ -469,15 +471,24 @@ bool CTableMerge::MergeBlocks(std::vector<merge_item>& items, bool bRows, unsign
     const unsigned blockId = m_undo.GetMergeUndoNextBlockID();
     std::vector<std::string> removed;
     int previousUpper = -1;
+    // Every item names the destination as it was before the merge: the rows (columns) the items before it put
+    // in, less those they took out, move where it lands, as in a line-mode merge.
+    int offset = 0;
+    const korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    const auto count = [&] { return bRows ? dst->GetRowCount() : dst->GetColumnCount(); };
     bool ok = true;
     for (const merge_item& item : items) {
-        const Bounds b = BoundsOf(item);
+        Bounds b = BoundsOf(item);
         // Items overlapping one merged already were merged with it.
         if (b.lower < previousUpper - 1 && btMergeType != VD_MERGE_DELETE)
             continue;
-        const int inserted = bRows ? WriteRows(b, removed, nullptr) : WriteColumns(b, removed, nullptr);
-        ok = Record(bRows ? kTableUndoRowBlock : kTableUndoColumnBlock, b, inserted, item, removed, blockId) && ok;
         previousUpper = b.upper;
+        b.lower += offset;
+        b.upper += offset;
+        const int before = count();
+        const int inserted = bRows ? WriteRows(b, removed, nullptr) : WriteColumns(b, removed, nullptr);
+        offset += count() - before;
+        ok = Record(bRows ? kTableUndoRowBlock : kTableUndoColumnBlock, b, inserted, item, removed, blockId) && ok;
     }
     return ok;
 }

@@ -38,6 +38,7 @@ public:
     void resetRows() { m_rows.clear(); }
     void resetColumns() { m_columns.clear(); }
     void resetCells() { m_cells.clear(); }
+    // After the conversion to real numbers: the items in the order of their places in the destination.
     void sortRows();
     void sortColumns();
     // Turns the virtual numbers of the block items into real numbers and exclusive destination bounds.
@@ -73,6 +74,7 @@ private:
     };
     bool Convert(std::vector<merge_item>& items, bool bRows, int merge_mode);
     Bounds BoundsOf(const merge_item& item) const;
+    void SortByDestination(std::vector<merge_item>& items) const;
     // Removes the destination items between the bounds and inserts the source's after `lower`; the removed
     // texts go to `removed`. The number of items inserted.
     // The source's real column each destination column stands opposite (-1: none); empty when each faces the

@@ -72,13 +72,10 @@ void CTableMode::MergeBlockRows(bool bLeftToRight, int merge_mode, bool bFromEdi
         merge.SetLeftToRight(bLeftToRight);
         const int r0 = m_selection.activeRow[0], r1 = m_selection.activeRow[1];
         if (deletion) {
-            // Each item addresses the table as the earlier removals left it.
-            int k = 0;
+            // Each item names its row as the compare shows it; the merge moves it past the earlier removals.
             for (int n : m_selection.rows[m_nActiveView == 2 ? 1 : 0])
-                if (!IsPlaceholder(m_TableWrapper.GetDiff(dst, n + 1))) {
-                    const int v = n + 1 - k++;
-                    merge.AddMergeRows(VD_MERGE_DELETE, v, v, v, v, r0, r1);
-                }
+                if (!IsPlaceholder(m_TableWrapper.GetDiff(dst, n + 1)))
+                    merge.AddMergeRows(VD_MERGE_DELETE, n + 1, n + 1, n + 1, n + 1, r0, r1);
         } else if (bFromEdit) {
             const int r = m_selection.activeLine < 0 ? 1 : m_selection.activeLine + 1;
             // An edit on a placeholder row has nothing to change.
@@ -125,12 +122,9 @@ void CTableMode::MergeBlockColumns(bool bLeftToRight, int merge_mode)
         merge.SetLeftToRight(bLeftToRight);
         const int c0 = m_selection.activeColumn[0], c1 = m_selection.activeColumn[1];
         if (deletion) {
-            int k = 0;
             for (int n : m_selection.columns[m_nActiveView == 2 ? 1 : 0])
-                if (n >= 0 && !IsPlaceholder(m_TableWrapper.GetColumnDiff(dst, n))) {
-                    const int c = n - k++;
-                    merge.AddMergeColumns(VD_MERGE_DELETE, c, c, c, c, c0, c1);
-                }
+                if (n >= 0 && !IsPlaceholder(m_TableWrapper.GetColumnDiff(dst, n)))
+                    merge.AddMergeColumns(VD_MERGE_DELETE, n, n, n, n, c0, c1);
             m_selection.columns[m_nActiveView == 2 ? 1 : 0].clear();
         } else {
             const int sideA = m_nActiveView == 2 ? 1 : 0, sideB = 1 - sideA;

@@ -114,6 +114,17 @@ bool BinaryViewScroll::ScrollHorz(BinaryScroll type, int thumbPos, int barPos, i
     }
 }
 
+bool BinaryViewScroll::ClampHorz(int range, int room)
+{
+    const int furthest = std::max(range - room, 0);
+    if (-m_lastX <= furthest)
+        return false;
+    m_lastX = -furthest;
+    if (m_fontWidth > 0)
+        m_horzStep = std::min(m_horzStep, (furthest + m_fontWidth - 1) / m_fontWidth);
+    return true;
+}
+
 bool BinaryViewScroll::WheelScrolls() const { return m_fontHeight > 0 && RowsFit() <= m_count; }
 
 bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerAction)

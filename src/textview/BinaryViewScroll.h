@@ -26,6 +26,9 @@ public:
     bool ScrollVert(BinaryScroll type, std::int64_t thumb);
     // A horizontal step or thumb move; range and thumb of the horizontal scroll bar in pixels.
     bool ScrollHorz(BinaryScroll type, int thumbPos, int barPos, int barThumb, int barRange);
+    // Keeps the rows from being scrolled right past their end: with rows `range` pixels wide in a view `room`
+    // wide they start at least at room - range (and never right of 0). False when they already did.
+    bool ClampHorz(int range, int room);
     // Whether a wheel event of either axis moves the view: not before the first layout, nor while every row fits.
     bool WheelScrolls() const;
     // One wheel event; false when nothing moved.

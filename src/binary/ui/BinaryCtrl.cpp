@@ -144,6 +144,27 @@ void vdxBinaryCtrl::UpdateHorzBar(int position)
     SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), HorzRange());
 }
 
+void vdxBinaryCtrl::FitHorzBarLater()
+{
+    if (m_horzBarDue)
+        return;
+    m_horzBarDue = true;
+    CallAfter([this] {
+        m_horzBarDue = false;
+        FitHorzBar();
+    });
+}
+
+void vdxBinaryCtrl::FitHorzBar()
+{
+    // Rows that became narrower (other glyphs on show, fewer offset digits) or a view that became wider: rows
+    // scrolled to their old end would leave a blank strip on the right, so they move back to their end. Steps
+    // never come here: their own stop may show the last character whole past the measured end.
+    if (m_scroll.ClampHorz(HorzRange(), GetClientSize().GetWidth()))
+        Refresh(false);
+    UpdateHorzBar(-m_scroll.LastX());
+}
+
 void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
 {
     if (!m_scroll.ScrollVert(type, thumb))
@@ -235,6 +256,9 @@ void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
     m_scroll.SetClientHeight(GetClientSize().GetHeight());
     // Where the rows stand: the bar's own position may have been cut to a page it held in passing.
     UpdateHorzBar(-m_scroll.LastX());
+    // The rows are kept from running past their end once the layout has settled: a bar shown or hidden in
+    // passing gives sizes the view does not keep.
+    FitHorzBarLater();
     Refresh(false);
     event.Skip();
 }
@@ -341,13 +365,8 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     m_paintedWidth = painted;
     // The bar follows the rows as painted, whatever changed their width (the offset form, the font, the rows on
     // show): set after the paint, for a bar shown or hidden lays the view out again.
-    if (std::max(rowWidth, painted) != GetScrollRange(wxHORIZONTAL) && !m_horzBarDue) {
-        m_horzBarDue = true;
-        CallAfter([this] {
-            m_horzBarDue = false;
-            UpdateHorzBar(-m_scroll.LastX());
-        });
-    }
+    if (std::max(rowWidth, painted) != GetScrollRange(wxHORIZONTAL))
+        FitHorzBarLater();
 }
 
 int vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected)

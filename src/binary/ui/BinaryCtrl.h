@@ -70,6 +70,10 @@ private:
     int DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
     void UpdateVertBar();
     void UpdateHorzBar(int position);
+    // The bar set for the rows' range and the room now, the rows first kept from running past their end.
+    void FitHorzBar();
+    // FitHorzBar once the events queued now are done (once however often asked meanwhile).
+    void FitHorzBarLater();
     void Follow(vd::BinaryScroll type, std::int64_t thumbRow);
     // One wheel event on this view alone, of either axis.
     void WheelStep(const wxMouseEvent& event);

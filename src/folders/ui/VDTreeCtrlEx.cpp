@@ -600,11 +600,10 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
     int flags = 0, column = -1;
     const wxTreeItemId item = HitTest(event.GetPosition(), flags, column);
     directory_result_file_data* row = item.IsOk() && m_pHost ? m_pHost->GetFolderRow(m_TreeClassIndex, item) : nullptr;
-    const wchar_t* pair12 = row ? vd::folderrow::StatusText(row, 12) : nullptr;
-    const wchar_t* pair23 = row ? vd::folderrow::StatusText(row, 23) : nullptr;
-    if (!pair12 || !pair23)
+    const std::wstring state = vd::folderrow::StatusLine(row);
+    if (state.empty())
         return;
-    m_pHost->ShowFolderRowState(std::wstring(pair12) + L" " + pair23);
+    m_pHost->ShowFolderRowState(state);
     // Only a compared row that stands on this pane's side and is neither a root nor excluded from syncing.
     if (column < 0 || m_columns.GetColPos(column, true) != kColAction ||
         !vd::folderrow::Exists(row, m_TreeClassIndex) ||

@@ -196,4 +196,77 @@ TEST_F(TableMergeTest, TheControllerCountsBlocksAndRefusesMissingSides)
     EXPECT_EQ(tm.GetBlockCounts().rowBlocks, 0);
 }
 
+// Every differing block of the compare merged in one go: each item names the destination as it was before the
+// merge, so each must land past what the blocks before it put in or took out. Rows (columns) changed, only on
+// the source and only on the destination are mixed; the destination must end as the source, both ways, and one
+// undo must give it back.
+TEST_F(TableMergeTest, SeveralBlocksMergedAtOnceLandWhereEachStood)
+{
+    struct Case {
+        const char* name;
+        bool rows;
+        std::string left, right;
+    };
+    const Case cases[] = {
+        {"rows: two inserted blocks", true, "k,v\n1,a\n2,b\n3,c\n4,d\n5,e\n6,f\n", "k,v\n1,a\n4,d\n6,f\n"},
+        {"rows: an inserted, a changed and a deleted block", true, "k,v\n1,a\n2,b\n3,c\n4,d\n5,e\n",
+         "k,v\n1,a\n3,C\n4,d\n9,z\n8,y\n5,e\n"},
+        {"rows: blocks at both ends", true, "k,v\n0,s\n1,a\n2,b\n3,c\n", "k,v\n1,a\n2,b\n3,c\n7,q\n7,r\n"},
+        {"columns: an inserted and a deleted block", false, "a,b,c,d\n1,2,3,4\n", "a,x,y,c\n1,8,9,3\n"},
+        {"columns: two inserted blocks", false, "a,b,c,d,e\n1,2,3,4,5\n", "a,c,e\n1,3,5\n"},
+    };
+    for (const Case& c : cases)
+        for (const bool leftToRight : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (leftToRight ? ", left to right" : ", right to left"));
+            CTableMode tm(nullptr);
+            ASSERT_EQ(tm.LoadTable(1, Write("left", c.left)), 0);
+            ASSERT_EQ(tm.LoadTable(2, Write("right", c.right)), 0);
+            ASSERT_TRUE(tm.Compare());
+            const CTableWrapper& w = tm.m_TableWrapper;
+            const int first = c.rows ? 1 : 0;
+            const int last = c.rows ? w.GetVirtualRowCount() : w.GetVirtualColumnCount() - 1;
+            const auto differs = [&](int v) {
+                return (c.rows ? w.GetDiff(0, v) != 0 || w.GetDiff(1, v) != 0
+                               : w.GetColumnDiff(0, v) != 0 || w.GetColumnDiff(1, v) != 0);
+            };
+            CTableMerge& merge = tm.GetMerge();
+            merge.SetLeftToRight(leftToRight);
+            int blocks = 0;
+            for (int v = first; v <= last; ++v) {
+                if (!differs(v))
+                    continue;
+                int end = v;
+                while (end < last && differs(end + 1))
+                    ++end;
+                if (c.rows)
+                    merge.AddMergeRows(VD_MERGE_REPLACE, v, end, v, end);
+                else
+                    merge.AddMergeColumns(VD_MERGE_REPLACE, v, end, v, end);
+                ++blocks;
+                v = end;
+            }
+            ASSERT_GE(blocks, 2) << "the compare does not give the blocks this case is about";
+            bool ok;
+            if (c.rows) {
+                ok = merge.ConvertToRealRow(VD_MERGE_REPLACE);
+                merge.sortRows();
+                ok = ok && merge.MergeRows(VD_MERGE_REPLACE);
+                merge.resetRows();
+            } else {
+                ok = merge.ConvertToRealColumn(VD_MERGE_REPLACE);
+                merge.sortColumns();
+                ok = ok && merge.MergeColumns(VD_MERGE_REPLACE);
+                merge.resetColumns();
+            }
+            ASSERT_TRUE(ok);
+            ASSERT_TRUE(tm.Compare());
+            const int destination = leftToRight ? 2 : 1;
+            EXPECT_EQ(Saved(tm, destination), leftToRight ? c.left : c.right);
+            EXPECT_EQ(Saved(tm, 3 - destination), leftToRight ? c.left : c.right) << "the source changed";
+            ASSERT_TRUE(tm.UndoMerge());
+            ASSERT_TRUE(tm.Compare());
+            EXPECT_EQ(Saved(tm, destination), leftToRight ? c.right : c.left) << "undo gave back other bytes";
+        }
+}
+
 } // namespace

@@ -268,18 +268,45 @@ TEST(TableModeMerge, ACellPastTheEndOfAShortRowIsMergedAndUndone)
     }
 }
 
+// Selected rows (columns) deleted from one side in one go: placeholders among them are skipped, and each row is
+// taken from the table the earlier deletions shrank, also where a placeholder stands between two of them.
 TEST(TableModeMerge, DeletingSelectedRowsSkipsPlaceholdersAndTakesEachFromTheShrunkTable)
 {
-    Session s("id,v\n1,a\n9,z\n2,b\n", "id,v\n1,a\n2,b\n3,c\n");
-    // Grid rows: 0 "id,v", 1 "1,a", 2 "9,z" only on the left (a placeholder on the right), 3 "2,b", 4 "3,c".
-    ASSERT_EQ(s.tm.m_TableWrapper.GetRealRowNum(1, 3), 0) << "the layout is not the one this test expects";
-    s.tm.m_nActiveView = 2;
-    s.tm.m_selection.rows[1] = {1, 2, 4};
-    s.tm.MergeRowLeftToRight(VD_MERGE_DELETE);
-    EXPECT_EQ(s.Saved(2), "id,v\n2,b\n");
-    EXPECT_EQ(s.Saved(1), s.leftText);
-    ASSERT_TRUE(s.tm.UndoMerge());
-    EXPECT_EQ(s.Saved(2), s.rightText) << "one undo takes back the whole deletion";
+    struct Case {
+        const char* name;
+        std::string left, right;
+        int side; // the side deleted from
+        std::vector<int> picks; // grid rows, or columns
+        std::string after;
+        bool columns = false;
+    };
+    // Grid rows: 0 "id,v", 1 "1,a", 2 "9,z" only on the left (a placeholder on the right), 3 "2,b", 4 "3,c" only
+    // on the right (a placeholder on the left).
+    const std::string left = "id,v\n1,a\n9,z\n2,b\n", right = "id,v\n1,a\n2,b\n3,c\n";
+    const Case cases[] = {
+        {"a placeholder picked among the rows", left, right, 2, {1, 2, 4}, "id,v\n2,b\n"},
+        {"rows on either side of a placeholder", left, right, 2, {1, 3}, "id,v\n3,c\n"},
+        {"rows on either side of a placeholder, from the left", left, right, 1, {1, 3}, "id,v\n9,z\n"},
+        {"columns on either side of a placeholder", "a,b,c\n1,2,3\n", "a,x,b,c\n1,9,2,3\n", 1, {0, 2},
+         "c\n3\n", true},
+        {"columns on either side of a placeholder, from the right", "a,b,c\n1,2,3\n", "a,x,b,c\n1,9,2,3\n", 2,
+         {0, 2}, "x,c\n9,3\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s(c.left, c.right);
+        s.tm.m_nActiveView = c.side;
+        (c.columns ? s.tm.m_selection.columns : s.tm.m_selection.rows)[c.side - 1] = c.picks;
+        if (c.columns)
+            c.side == 2 ? s.tm.MergeColumnLeftToRight(VD_MERGE_DELETE) : s.tm.MergeColumnRightToLeft(VD_MERGE_DELETE);
+        else
+            c.side == 2 ? s.tm.MergeRowLeftToRight(VD_MERGE_DELETE) : s.tm.MergeRowRightToLeft(VD_MERGE_DELETE);
+        const std::string& before = c.side == 1 ? s.leftText : s.rightText;
+        EXPECT_EQ(s.Saved(c.side), c.after);
+        EXPECT_EQ(s.Saved(3 - c.side), c.side == 1 ? s.rightText : s.leftText) << "the other side changed";
+        ASSERT_TRUE(s.tm.UndoMerge());
+        EXPECT_EQ(s.Saved(c.side), before) << "one undo takes back the whole deletion";
+    }
 }
 
 TEST(TableModeMerge, AnsweringNoOrARefusedMergeChangesNothing)

@@ -166,6 +166,33 @@ TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
     EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
 }
 
+// Rows scrolled to their end that become narrower, or a view that widens, bring the rows back to their end; rows
+// not past their end stay where they are.
+TEST(BinaryViewScroll, RowsScrolledPastTheirNewEndComeBackToIt)
+{
+    const struct {
+        const char* name;
+        int range, room;
+        bool moved;
+        int lastX, step;
+    } cases[] = {
+        {"the same rows and room", 600, 300, false, -296, 37},
+        {"narrower rows", 560, 300, true, -260, 33},
+        {"a wider view", 600, 400, true, -200, 25},
+        {"rows that fit now", 280, 300, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v;
+        v.Layout(8, 10, 200);
+        for (int step = 0; step < 37; ++step)
+            ASSERT_TRUE(v.ScrollHorz(BinaryScroll::LineDown, 0, step * 8, 300, 600));
+        EXPECT_EQ(v.ClampHorz(c.range, c.room), c.moved);
+        EXPECT_EQ(v.LastX(), c.lastX);
+        EXPECT_EQ(v.HorzStep(), c.step);
+    }
+}
+
 namespace {
 
 // The vertical bar counts in int: a view of more rows than that still has a bar that reaches every row, and a

@@ -524,6 +524,10 @@ public:
     wxCheckBox* SyncFolderCheck() const { return m_pSyncFolderCheck; }
     // The shown result's outcome to the record, the tab and the status bar.
     void ShowFolderOutcome();
+    // No outcome: nothing to compare, or a compare stopped ("Comparison interrupted" once the user stopped it).
+    void ShowNoFolderOutcome();
+    // The state of the row picked in the pane last worked in, as it is now; empty without one.
+    void ShowPickedRowState();
 
     // ---- archive panes (FolderViewArchives.cpp) ----
     // What each pane shows after its inputs were loaded: an archive's kind and path into the record and the

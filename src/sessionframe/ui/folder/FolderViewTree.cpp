@@ -124,6 +124,8 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         return false;
     const int mode = m_frame.GetCompareMode();
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    // A stop of an earlier compare says nothing of this one.
+    d.m_bSessionProgressAborted = false;
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
     std::array<wxString, 3> inputs;
     for (int n = 1; n <= panes; ++n) {
@@ -166,6 +168,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     dm->InitAll();
     if (dm->CompareNothing()) {
         m_frame.m_sCompareError = _("Nothing to compare").ToStdWstring();
+        ShowNoFolderOutcome();
         return false;
     }
     // The worker's end comes back to the window thread as an event; nested compares say so by the event id.
@@ -194,6 +197,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     if (!dm->Compare(0, 0, bNoCompareOnLoad != 0)) {
         m_nFolderFocusLine = -1;
         m_frame.m_sCompareError = _("Nothing to compare").ToStdWstring();
+        ShowNoFolderOutcome();
         return false;
     }
     m_frame.m_bComparisonCompleted = false;
@@ -291,6 +295,7 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
     if (stopped) {
         m_reopenFolders.clear();
         m_mergeAfterCompare.reset();
+        ShowNoFolderOutcome();
         return;
     }
     ReopenFolders(dm);
@@ -342,6 +347,28 @@ void vdFolderView::ShowFolderOutcome()
     m_frame.UpdateTabCaption(false);
     if (vdSessionHost* host = GetSessionHost())
         host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
+    // A merge, a delete or a new compare changed the rows: the picked row's state is told as it is now.
+    ShowPickedRowState();
+}
+
+void vdFolderView::ShowNoFolderOutcome()
+{
+    // A folder session has no notice bar: the status bar tells it, from the record as for an outcome.
+    vdSessionDetails* d = Record();
+    if (!d)
+        return;
+    d->m_bCannotOpen = false;
+    d->m_bCompareNothing = true;
+    if (vdSessionHost* host = GetSessionHost())
+        host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
+}
+
+void vdFolderView::ShowPickedRowState()
+{
+    const int pane = m_nCurrentFrame >= 1 && m_nCurrentFrame <= 3 ? m_nCurrentFrame : 1;
+    CVDTreeCtrlEx* tree = FolderTree(pane);
+    const wxTreeItemId item = tree ? tree->GetSelection() : wxTreeItemId();
+    ShowFolderRowState(item.IsOk() ? vd::folderrow::StatusLine(GetFolderRow(pane, item)) : std::wstring());
 }
 
 int vdFolderView::ReNumber(int iRemoveHiddenAndMarked)

@@ -1,0 +1,151 @@
+// The status bar of a folder session follows what the user does at once: a copy or a delete of a row tells the
+// picked row's new state, the rows shown and the verdict without another click, and a compare with no outcome
+// (stopped, or nothing to compare) says so where a folder session tells its outcome, the status bar.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "DeletePromptAnswers.h"
+#include "FolderSessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "folders/DirModes.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
+#include "foundation/services/MessageBoxButtons.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/SessionGoTool.h"
+#include "support/HeldFolder.h"
+#include "support/RecordingPrompt.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FolderStatusFields : public FolderSessionPage {
+protected:
+    FolderStatusFields() { vdConfig::Instance()->SetPromptOnMerge(1); }
+    using Fields = std::array<std::string, 5>;
+    Fields Shown() const
+    {
+        Fields shown;
+        for (int i = 0; i < 5; ++i)
+            shown[static_cast<std::size_t>(i)] = frame_->GetStatusBar()->GetStatusText(i).utf8_string();
+        return shown;
+    }
+    // A click on the row, as the user picks it: the status bar tells the row's state then.
+    void Click(CVDTreeCtrlEx* tree, const wxTreeItemId& item)
+    {
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect));
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(tree->GetMainWindow()->ClientToScreen(wxPoint(rect.x + 20, rect.y + rect.height / 2)));
+        Pump();
+        mouse.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return tree->IsSelected(item); }));
+        Pump();
+    }
+};
+
+// After each step the bar shows at once what a click on the row picked now would show, the rows the filter shows
+// and the verdict; a row gone leaves no state of it behind. Only the differing rows are shown, so that the
+// count changes with each step.
+TEST_F(FolderStatusFields, ACopyOrADeleteTellsThePickedRowAndTheCountsAtOnce)
+{
+    const std::string a = Tree("a", {{"changed.txt", "left bytes"}, {"only-left.txt", "L"}, {"same.txt", "s"}});
+    const std::string b = Tree("b", {{"changed.txt", "right"}, {"same.txt", "s"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    frame_->Raise();
+    Command(ID_VIEW_DIFFERENCES);
+    Pump();
+    ASSERT_EQ(Shown()[3], "Number of lines = 3");
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
+    const struct {
+        const char* name;
+        const char* row;
+        std::function<void()> step;
+        const char* count;
+        const char* verdict;
+    } steps[] = {
+        {"a copy to the other side", "changed.txt",
+         [&] {
+             RecordingPrompt yes(wxID_YES);
+             ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+         },
+         "Number of lines = 2", "Different"},
+        {"a delete", "only-left.txt",
+         [&] {
+             DeletePromptAnswers answers({{0, kDeletePromptYes}});
+             ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+             ASSERT_EQ(answers.shown, 1);
+             ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
+         },
+         "Number of lines = 1", "Matching"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        // Past the toolkit's double-click time: a click where the last one was would open the row.
+        wxMilliSleep(600);
+        Click(tree, Row(tree, s.row));
+        const std::string clicked = Shown()[0];
+        ASSERT_FALSE(clicked.empty()) << "the click tells the row's state";
+        s.step();
+        Pump();
+        const Fields after = Shown();
+        const wxTreeItemId picked = tree->GetSelection();
+        const std::wstring state =
+            picked.IsOk() ? vd::folderrow::StatusLine(f->View<vdFolderView>().GetFolderRow(1, picked)) : L"";
+        EXPECT_EQ(after[0], wxString(state).utf8_string()) << "what a click on the row picked now shows";
+        EXPECT_NE(after[0], clicked) << "the state the click showed before the step";
+        EXPECT_EQ(after[3], s.count);
+        EXPECT_EQ(after[4], s.verdict);
+    }
+    EXPECT_FALSE(fs::exists(fs::path(a) / "only-left.txt"));
+    EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left bytes");
+}
+
+// A stopped compare has no outcome: the bar says it was interrupted, not the verdict of the compare before it,
+// and the next compare's verdict is told as usual. A compare of one folder tells that there is nothing to
+// compare.
+TEST_F(FolderStatusFields, ACompareWithoutAnOutcomeSaysSoInTheStatusBar)
+{
+    const std::string a = Tree("a", {{"same.txt", "s"}, {"sub/a.txt", "1"}});
+    const std::string b = Tree("b", {{"same.txt", "s"}, {"sub/a.txt", "1"}});
+    vdMDIChildFrame* f = OpenTrees({"-r", a, b});
+    ASSERT_NE(f, nullptr);
+    Pump();
+    ASSERT_EQ(Shown()[4], "Matching");
+    {
+        HeldFolder held(fs::path(a) / "sub");
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        dm->GetDirResult()->SetReCompare(1);
+        f->Compare(0);
+        ASSERT_TRUE(held.WaitReached()) << "the compare lists the folder";
+        f->GoTool().StopClicked();
+        held.Release();
+        ASSERT_TRUE(PumpUntil([&] { return !f->IsInProgress() && !f->View<vdFolderView>().FolderResultPending(); }));
+    }
+    Pump();
+    EXPECT_EQ(Shown()[4], "Comparison interrupted");
+    EXPECT_EQ(frame_->StatusIconIndex(), 4);
+
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !f->IsInProgress(); }));
+    Pump();
+    EXPECT_EQ(Shown()[4], "Matching") << "the stop of the compare before is no part of this one";
+
+    vdMDIChildFrame* one = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(one, nullptr);
+    one->View<vdFolderView>().PathBox(1)->SetValue(wxString::FromUTF8(a));
+    one->Compare(0);
+    Pump();
+    EXPECT_EQ(wxString(one->m_sCompareError), _("Nothing to compare"));
+    EXPECT_EQ(Shown()[4], "Nothing to compare");
+    EXPECT_EQ(frame_->StatusIconIndex(), 4);
+}
+
+} // namespace
+} // namespace vdtest
