@@ -58,6 +58,9 @@ public:
     void OnPromptOnMerge(wxCommandEvent& event);
     void OnTableMerge(wxCommandEvent& event);
     void OnRefreshAfterMerge(wxCommandEvent& event);
+    // Merge > Prompt Before Replacing Newer Files: whether the active session's folder merges ask before a copy
+    // replaces a newer file.
+    void OnPromptReplacementNewerFile(wxCommandEvent& event);
     void OnShowMergeButtonsOnSplitter(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnUndoAllChanges(wxCommandEvent& event);

@@ -192,6 +192,14 @@ void MainFrameEditCommands::OnRefreshAfterMerge(wxCommandEvent& event)
     event.Skip();
 }
 
+void MainFrameEditCommands::OnPromptReplacementNewerFile(wxCommandEvent& event)
+{
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    if (session && session->GetSessionDetails())
+        session->GetSessionDetails()->m_bOnReplaceNewerFile = event.IsChecked();
+    event.Skip();
+}
+
 void MainFrameEditCommands::OnShowMergeButtonsOnSplitter(wxCommandEvent& event)
 {
     // The run's switch only: the stored setting is the options dialog's.

@@ -13,9 +13,11 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
+#include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 // clang-format off
@@ -24,6 +26,7 @@ wxBEGIN_EVENT_TABLE(MainFrameSessionCommands, wxEvtHandler)
     EVT_MENU(ID_OPTIONS_FILE_IGNORE_WHITESPACE, MainFrameSessionCommands::OnFileIgnoreWhitespace)
     EVT_MENU(ID_OPTIONS_FILE_IGNORE_CASE, MainFrameSessionCommands::OnFileIgnoreCase)
     EVT_MENU(ID_OPTIONS_IGNORE_LINE_TERMINATORS, MainFrameSessionCommands::OnIgnoreLineTerminators)
+    EVT_MENU(ID_OPTIONS_TABLE_IGNORE_CASE, MainFrameSessionCommands::OnIgnoreTableCase)
     EVT_MENU(ID_FILE_SAVE_RESULT, MainFrameSessionCommands::OnSaveResult)
     EVT_MENU(ID_FILE_SAVE_HTML_RESULT, MainFrameSessionCommands::OnSaveHTMLResult)
 wxEND_EVENT_TABLE()
@@ -60,6 +63,17 @@ void MainFrameSessionCommands::OnFileIgnoreCase(wxCommandEvent& event)
 void MainFrameSessionCommands::OnIgnoreLineTerminators(wxCommandEvent& event)
 {
     SetTextIgnoreOption(&stTMSIgnoreOptions::m_bIgnoreLineTermDiffs, event.IsChecked());
+}
+
+void MainFrameSessionCommands::OnIgnoreTableCase(wxCommandEvent& event)
+{
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
+    vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
+    if (!d || d->GetCompareMode() != VD_MODE_TABLE)
+        return;
+    d->m_stTableIgnoreOptions.m_bIgnoreCase = event.IsChecked();
+    if (const CTableMode* tables = d->GetTableMode(); tables && tables->AllIsHere(1))
+        s->SetGoBtnState(VD_GO_REFRESH, false);
 }
 
 void MainFrameSessionCommands::OnSaveResult(wxCommandEvent&)

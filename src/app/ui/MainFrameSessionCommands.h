@@ -15,6 +15,9 @@ public:
     void OnFileIgnoreWhitespace(wxCommandEvent& event);
     void OnFileIgnoreCase(wxCommandEvent& event);
     void OnIgnoreLineTerminators(wxCommandEvent& event);
+    // Options > Table Ignore Options > Ignore Case In Tables: the active table session's switch, for its next
+    // compare.
+    void OnIgnoreTableCase(wxCommandEvent& event);
     // Asks for a file and writes the active text session's plain-text report into it; a failure is told.
     void OnSaveResult(wxCommandEvent& event);
     void OnSaveHTMLResult(wxCommandEvent& event);

@@ -73,6 +73,10 @@ public:
     // The switch to a folder (b3Way false) or three-way folder session; a synchronisation counts as a folder
     // session. The first folder pane's path box takes the focus.
     void OnDirMode(bool b3Way);
+    // Session > Sync Folders... > Synchronize x to y: the active folder session becomes a synchronisation of
+    // folder pane x's folder (left) with pane y's (right), to be compared by Go.
+    void OnFolderSyncCommand(wxCommandEvent& event);
+    void OnFolderSyncNN(int iLeft, int iRight);
 
 private:
     wxDECLARE_EVENT_TABLE();

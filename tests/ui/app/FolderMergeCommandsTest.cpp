@@ -148,6 +148,31 @@ TEST_F(FolderMergeCommands, SelectedRowsAreCopiedEitherWayAfterTheQuestionAndSho
     }
 }
 
+// Merge > Prompt Before Replacing Newer Files is the session's switch: on, a copy over a newer file asks first and
+// No keeps it; off, the copy replaces it unasked.
+TEST_F(FolderMergeCommands, PromptBeforeReplacingNewerFilesIsTheSwitchTheMergeFollows)
+{
+    vdConfig::Instance()->SetPromptOnMerge(4); // the merge's own question answered yes unasked
+    const std::string a = Tree("a", {{"f.txt", "older"}});
+    const std::string b = Tree("b", {{"f.txt", "newer, longer"}});
+    SameTimes(a, 1700000000);
+    SameTimes(b, 1700009000);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Command(ID_MERGE_PROMPT_REPLACEMENT_NEWER_FILE, on ? 1 : 0);
+        wxUpdateUIEvent state(ID_MERGE_PROMPT_REPLACEMENT_NEWER_FILE);
+        frame_->GetEventHandler()->ProcessEvent(state);
+        EXPECT_EQ(state.GetChecked(), on) << "the menu shows the switch as set";
+        Select(*f, {"f.txt"});
+        RecordingPrompt no(wxID_NO);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        EXPECT_EQ(Asked(no, L"Merge older file/folder over newer one?"), on ? 1u : 0u);
+        EXPECT_EQ(Bytes(fs::path(b) / "f.txt"), on ? "newer, longer" : "older");
+    }
+}
+
 TEST_F(FolderMergeCommands, AcceptAllAndThreeWayPairsCopyFromTheirSourceToTheirTarget)
 {
     const struct {

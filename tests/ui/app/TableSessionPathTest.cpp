@@ -271,6 +271,37 @@ TEST_F(TableSessionPath, TheTableIgnoreDefaultsOfTheOptionsReachANewTableSession
     EXPECT_EQ(set, kTablesSame) << "the ignored column leaves the tables the same";
 }
 
+// Options > Table Ignore Options > Ignore Case In Tables: the menu's switch is the session's, and the next compare
+// (Go) follows it either way.
+TEST_F(TableSessionPath, IgnoreCaseInTablesRulesTheNextCompare)
+{
+    const std::string a = Write("a.csv", "k,v\n1,Apple\n2,PEAR\n");
+    const std::string b = Write("b.csv", "k,v\n1,apple\n2,pear\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-tb", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
+    vdMDIChildFrame* f = page->GetSessionFrame();
+    ASSERT_TRUE(WaitForTables(f));
+    constexpr unsigned kTablesDiffer = 0;
+    constexpr unsigned kTablesSame = 4;
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        ASSERT_TRUE(Enabled(ID_OPTIONS_TABLE_IGNORE_CASE));
+        Command(ID_OPTIONS_TABLE_IGNORE_CASE, on ? 1 : 0);
+        wxUpdateUIEvent state(ID_OPTIONS_TABLE_IGNORE_CASE);
+        frame_->GetEventHandler()->ProcessEvent(state);
+        EXPECT_EQ(state.GetChecked(), on) << "the menu shows the switch as set";
+        EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH) << "Go offers the compare again";
+        f->m_bComparisonCompleted = false;
+        Command(ID_VIEW_GO);
+        ASSERT_TRUE(WaitForTables(f));
+        unsigned set = 99;
+        ASSERT_TRUE(page->GetStatusBarSet(set));
+        EXPECT_EQ(set, on ? kTablesSame : kTablesDiffer);
+    }
+}
+
 TEST_F(TableSessionPath, APairComparedWhileTheWindowsAreBuiltShowsWhatASessionOpenedLaterShows)
 {
     // A changed cell, an inserted row and an inserted column.
