@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
+#include <set>
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -257,6 +259,39 @@ TEST_F(FindDuplicatesRemote, RowsOfTwinFoldersAreOpenedAndDeletedByTheirOwnBytes
     EXPECT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(1 - latinRow)].bIsDeleted);
     EXPECT_FALSE(fs::exists(twins / "d\xc3\xa9" / "a.txt"));
     EXPECT_TRUE(fs::exists(twins / "d\xe9" / "a.txt")) << "the latin twin was deleted";
+}
+
+// Three names that would look alike (UTF-8 "caf%E9.txt", ISO-8859-1 "caf\xE9.txt", UTF-8 "caf\xC3\xA9.txt") are shown
+// apart, and each row's copy is its own file's.
+TEST_F(FindDuplicatesRemote, RowsThatWouldLookAlikeAreShownApartAndFetchedByTheirOwnBytes)
+{
+    const fs::path folder = server_->root / "window-search" / "pc";
+    fs::create_directories(folder);
+    const std::map<std::string, std::string> files{
+        {"caf%E9.txt", "AAAAA"}, {"caf\xe9.txt", "BBBBB"}, {"caf\xc3\xa9.txt", "CCCCC"}};
+    for (const auto& [name, bytes] : files)
+        std::ofstream(folder / name) << bytes;
+    Add(address_ + "/pc");
+    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    for (int row = 0; row < 4; ++row)
+        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionSize);
+    Click(Dlg::ID_START);
+    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
+    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+    dlg_->SelectGroup(0);
+    std::map<wxString, std::string> fetched; // by shown path
+    std::set<wxString> copies;
+    for (const stDupFileData& f : dlg_->CurrentGroup()) {
+        wxString copy, error;
+        ASSERT_TRUE(dlg_->FetchRemoteCopy(f, copy, error)) << error;
+        copies.insert(copy);
+        std::ifstream in(std::string(copy.fn_str()));
+        fetched[f.sFilePath] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    const wxString pc = address_ + "/pc/";
+    EXPECT_EQ(fetched, (std::map<wxString, std::string>{
+                           {pc + "caf%25E9.txt", "AAAAA"}, {pc + "caf%E9.txt", "BBBBB"}, {pc + "caf%C3%A9.txt", "CCCCC"}}));
+    EXPECT_EQ(copies.size(), 3u) << "two rows share a copy";
 }
 
 // A name in ISO-8859-1 bytes that no other reads as is shown as text, as the browser shows it, and a compare
