@@ -111,6 +111,21 @@ protected:
         std::ifstream in(std::string(copy.fn_str()), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Searches by the one criterion; true when the search found one group, which is then selected.
+    bool SearchForOneGroup(int criterion)
+    {
+        auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+        for (int row = 0; row < 4; ++row)
+            dlg_->SetChecked(criteria, row, row == criterion);
+        Click(Dlg::ID_START);
+        if (!PumpUntil([&] { return !dlg_->IsSearchRunning(); }))
+            return false;
+        EXPECT_EQ(dlg_->GroupKeys().size(), 1u);
+        if (dlg_->GroupKeys().size() != 1)
+            return false;
+        dlg_->SelectGroup(0);
+        return true;
+    }
     template <class T> T* Find(int id) { return dynamic_cast<T*>(dlg_->FindWindow(id)); }
     void Click(int id)
     {
@@ -150,13 +165,7 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedAndItsFilesComparedRenamedAn
     ASSERT_EQ(dlg_->SearchFolders().size(), 1u);
     EXPECT_EQ(dlg_->SearchFolders()[0], address_);
 
-    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
-    for (int row = 0; row < 4; ++row)
-        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionContent);
-    Click(Dlg::ID_START);
-    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
-    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
-    dlg_->SelectGroup(0);
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionContent));
     ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
     std::set<wxString> shown;
     for (const stDupFileData& f : dlg_->CurrentGroup())
@@ -224,13 +233,7 @@ TEST_F(FindDuplicatesRemote, RowsOfTwinFoldersAreOpenedAndDeletedByTheirOwnBytes
         std::ofstream(twins / folder / "a.txt") << bytes;
     }
     Add(address_ + "/tw");
-    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
-    for (int row = 0; row < 4; ++row)
-        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionSize);
-    Click(Dlg::ID_START);
-    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
-    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
-    dlg_->SelectGroup(0);
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionSize));
     ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
     const long latinRow = dlg_->CurrentGroup()[0].sFilePath == address_ + "/tw/d%E9/a.txt" ? 0 : 1;
     EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(latinRow)].sFilePath, address_ + "/tw/d%E9/a.txt");
@@ -272,13 +275,7 @@ TEST_F(FindDuplicatesRemote, RowsThatWouldLookAlikeAreShownApartAndFetchedByThei
     for (const auto& [name, bytes] : files)
         std::ofstream(folder / name) << bytes;
     Add(address_ + "/pc");
-    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
-    for (int row = 0; row < 4; ++row)
-        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionSize);
-    Click(Dlg::ID_START);
-    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
-    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
-    dlg_->SelectGroup(0);
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionSize));
     std::map<wxString, std::string> fetched; // by shown path
     std::set<wxString> copies;
     for (const stDupFileData& f : dlg_->CurrentGroup()) {
@@ -303,13 +300,7 @@ TEST_F(FindDuplicatesRemote, ALatinNameOfItsOwnIsShownAndComparedByItsText)
     std::ofstream(folder / "d\xe9" / "a b.txt") << "latin";
     std::ofstream(folder / "c.txt") << "latin";
     Add(address_ + "/ln");
-    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
-    for (int row = 0; row < 4; ++row)
-        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionContent);
-    Click(Dlg::ID_START);
-    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
-    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
-    dlg_->SelectGroup(0);
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionContent));
     ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
     const wxString latin = address_ + wxString::FromUTF8("/ln/d\xc3\xa9/a b.txt");
     const long latinRow = dlg_->CurrentGroup()[0].sFilePath == latin ? 0 : 1;
