@@ -60,8 +60,8 @@ std::int64_t Seconds(const wxDateTime& when) { return when.IsValid() ? when.GetV
 // A record that carries more than a local file's path, size, times and permissions keeps all of it.
 bool CarriesMore(const stDupFileData& f)
 {
-    return !f.sAccountName.empty() || !f.sFileAddress.empty() || !f.sFileName.empty() || !f.sFileVersion.empty() || f.bIsArchive ||
-           f.dwFileType != 0 || f.bIsDeleted || f.bIsRenamed || !f.dtDateCreationTime.IsValid() ||
+    return !f.sAccountName.empty() || !f.sFileAddress.empty() || !f.sFileName.empty() || !f.sFileVersion.empty() ||
+           f.bIsArchive || f.dwFileType != 0 || f.bIsDeleted || f.bIsRenamed || !f.dtDateCreationTime.IsValid() ||
            !f.dtDateModificationTime.IsValid();
 }
 

@@ -458,7 +458,8 @@ bool DuplicateScan::Run()
     if (m_control.Cancelled())
         return false;
     if (!m_remoteCopies.empty() || !m_ownCopies.empty())
-        m_matcher.SetContentPath([this](const wxString& path, const wxString& address) { return ContentPath(path, address); });
+        m_matcher.SetContentPath(
+            [this](const wxString& path, const wxString& address) { return ContentPath(path, address); });
     m_stats.filesFound = m_found.size();
     // Only the walk asks whether a file was met before.
     std::set<std::pair<std::uint64_t, std::uint64_t>>().swap(m_seen);

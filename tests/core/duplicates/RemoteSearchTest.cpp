@@ -217,7 +217,8 @@ TEST_F(RemoteSearch, ANameReadingAsAnotherEscapedFormIsComparedOnItsOwnBytes)
     criteria.m_sSearchFolderPaths.Add(Address() + "/pc");
     DuplicateScanStats stats;
     EXPECT_EQ(Search(criteria, remembered, &stats),
-              GroupSet({{"remote:pc/caf%E9.txt", "remote:pc/o.txt"}, {"remote:pc/caf\xc3\xa9.txt", "remote:pc/p.txt"}}));
+              GroupSet({{"remote:pc/caf%E9.txt", "remote:pc/o.txt"},
+                        {"remote:pc/caf\xc3\xa9.txt", "remote:pc/p.txt"}}));
     EXPECT_EQ(stats.unreadableFiles, 0u);
 
     Put("pc/caf\xc3\xa9.txt", "CCCCC");

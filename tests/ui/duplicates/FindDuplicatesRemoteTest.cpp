@@ -286,8 +286,9 @@ TEST_F(FindDuplicatesRemote, RowsThatWouldLookAlikeAreShownApartAndFetchedByThei
         fetched[f.sFilePath] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     const wxString pc = address_ + "/pc/";
-    EXPECT_EQ(fetched, (std::map<wxString, std::string>{
-                           {pc + "caf%25E9.txt", "AAAAA"}, {pc + "caf%E9.txt", "BBBBB"}, {pc + "caf%C3%A9.txt", "CCCCC"}}));
+    EXPECT_EQ(fetched, (std::map<wxString, std::string>{{pc + "caf%25E9.txt", "AAAAA"},
+                                                        {pc + "caf%E9.txt", "BBBBB"},
+                                                        {pc + "caf%C3%A9.txt", "CCCCC"}}));
     EXPECT_EQ(copies.size(), 3u) << "two rows share a copy";
 }
 
