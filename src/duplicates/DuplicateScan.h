@@ -125,8 +125,8 @@ private:
     struct RemoteFile {
         wxString shown, text, address;
     };
-    // Fetches on its own each remote file the downloaded copies cannot tell apart: one shown by bytes that are no
-    // UTF-8 text, or whose names read as another's.
+    // Fetches on its own each remote file the downloaded copies cannot tell apart: one shown by its bytes, or
+    // whose names read as another's.
     void FetchOwnCopies();
     // The local copy a remote file's content is read from, by its own address when it has one (shown paths are
     // text, and two files' texts can match); the path itself for other files.
