@@ -60,8 +60,8 @@ std::int64_t Seconds(const wxDateTime& when) { return when.IsValid() ? when.GetV
 // A record that carries more than a local file's path, size, times and permissions keeps all of it.
 bool CarriesMore(const stDupFileData& f)
 {
-    return !f.sAccountName.empty() || !f.sFileName.empty() || !f.sFileVersion.empty() || f.bIsArchive ||
-           f.dwFileType != 0 || f.bIsDeleted || f.bIsRenamed || !f.dtDateCreationTime.IsValid() ||
+    return !f.sAccountName.empty() || !f.sFileAddress.empty() || !f.sFileName.empty() || !f.sFileVersion.empty() ||
+           f.bIsArchive || f.dwFileType != 0 || f.bIsDeleted || f.bIsRenamed || !f.dtDateCreationTime.IsValid() ||
            !f.dtDateModificationTime.IsValid();
 }
 
@@ -142,12 +142,15 @@ bool DuplicateMatcher::OutsideSizeLimits(std::uint64_t ullSize) const
 
 DuplicateMatcher::Stored* DuplicateMatcher::FindByContent(Run& run, Stored& candidate, const stDupFileData& file)
 {
-    auto digest = [this](Stored& s, bool whole) {
+    auto digest = [&](Stored& s, bool whole) {
         if (!s.digest) {
             s.ownDigest = std::make_unique<ContentDigest>();
             s.digest = s.ownDigest.get();
         }
-        const wxString path = m_contentPath ? m_contentPath(s.path.Unpack()) : s.path.Unpack();
+        // The candidate's record is not kept yet: its address is still the file's.
+        static const wxString kNone;
+        const wxString& address = &s == &candidate ? file.sFileAddress : s.whole ? s.whole->sFileAddress : kNone;
+        const wxString path = m_contentPath ? m_contentPath(s.path.Unpack(), address) : s.path.Unpack();
         const ContentDigest::Digest* d = whole ? s.digest->Full(path, s.size) : s.digest->Head(path, s.size);
         // Counted when the matching first meets it, whoever tried to read it first.
         if (!d && !s.unreadableCounted) {

@@ -41,8 +41,9 @@ public:
     // The per-file step: match the file against those found so far. A digest read ahead for the file may come
     // with it; it must outlive the matching.
     void StoreFile(stDupFileData file, ContentDigest* pDigest = nullptr);
-    // Where a file's content is read from when it is not its path (remote files: their local copies).
-    using ContentPathOf = std::function<wxString(const wxString& sPath)>;
+    // Where a file's content is read from when it is not its path (remote files: their local copies), given its
+    // path and its own address (stDupFileData::sFileAddress, empty for most).
+    using ContentPathOf = std::function<wxString(const wxString& sPath, const wxString& sAddress)>;
     void SetContentPath(ContentPathOf contentPath) { m_contentPath = std::move(contentPath); }
     // Frees the files kept for matching; the groups stay.
     void ReleaseSortedSet();

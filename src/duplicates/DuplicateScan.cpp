@@ -193,14 +193,31 @@ namespace {
 // Remote names are outside input: one that is no plain name would put its local copy elsewhere.
 bool IsPlainName(const wxString& sName) { return !sName.empty() && sName != "." && sName != ".." && !sName.Contains("/"); }
 
-// An entry whose listing gave it bytes that are no UTF-8 text is shown by them, escaped as its address writes
-// them: it then never reads as a twin named in UTF-8, and requests about it go by its own bytes.
-wxString ShownRemoteName(const RemoteFolderSource::Entry& e)
+// How each entry of one listing is shown: by the text of its name where that text is its alone, else by its own
+// bytes, escaped as its address writes them. Twins that read alike ("d\xE9" read as ISO-8859-1 beside UTF-8
+// "d\xC3\xA9") are both shown by bytes, and so is a name whose text is another's escaped form ("caf%E9"): no two
+// rows look alike, and a shown path names the bytes it was found by.
+std::vector<wxString> ShownRemoteNames(const std::vector<RemoteFolderSource::Entry>& entries)
 {
-    if (e.address.empty())
-        return e.name;
-    const wxString own = e.address.AfterLast('/');
-    return own == korta::EscapedBytes(std::string(e.name.utf8_str()), false) ? e.name : own;
+    std::vector<wxString> shown;
+    for (const RemoteFolderSource::Entry& e : entries)
+        shown.push_back(e.name);
+    // Each round shows at least one more entry by its bytes, and no two entries have the same bytes.
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::map<wxString, unsigned> uses;
+        for (const wxString& name : shown)
+            ++uses[name];
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const RemoteFolderSource::Entry& e = entries[i];
+            const wxString own = e.address.empty() ? e.name : e.address.AfterLast('/');
+            if (uses[shown[i]] > 1 && shown[i] != own) {
+                shown[i] = own;
+                changed = true;
+            }
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -236,10 +253,12 @@ bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
             ++m_stats.unreadableFolders;
         if (m_control.TestDestroy())
             return false;
-        for (const RemoteFolderSource::Entry& e : entries) {
+        const std::vector<wxString> shownNames = ShownRemoteNames(entries);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const RemoteFolderSource::Entry& e = entries[i];
             if (!IsPlainName(e.name))
                 continue;
-            const wxString shown = ShownRemoteName(e);
+            const wxString& shown = shownNames[i];
             if (e.folder) {
                 if (bSubfolders)
                     folders.push_back({folder + shown + "/", (e.address.empty() ? asked + e.name : e.address) + "/",
@@ -272,14 +291,14 @@ void DuplicateScan::FetchOwnCopies()
         wxString local;
         if ((file.shown != file.text || readAlike[file.text] > 1) &&
             m_pRemote->FetchFile(file.address.empty() ? file.shown : file.address, local))
-            m_ownCopies.emplace(file.shown, local);
+            m_ownCopies.emplace(file.address.empty() ? file.shown : file.address, local);
     }
     std::vector<RemoteFile>().swap(m_remoteFiles);
 }
 
-wxString DuplicateScan::ContentPath(const wxString& sPath) const
+wxString DuplicateScan::ContentPath(const wxString& sPath, const wxString& sAddress) const
 {
-    if (const auto own = m_ownCopies.find(sPath); own != m_ownCopies.end())
+    if (const auto own = m_ownCopies.find(sAddress.empty() ? sPath : sAddress); own != m_ownCopies.end())
         return own->second;
     for (const RemoteCopy& copy : m_remoteCopies)
         if (sPath.StartsWith(copy.address))
@@ -439,7 +458,8 @@ bool DuplicateScan::Run()
     if (m_control.Cancelled())
         return false;
     if (!m_remoteCopies.empty() || !m_ownCopies.empty())
-        m_matcher.SetContentPath([this](const wxString& path) { return ContentPath(path); });
+        m_matcher.SetContentPath(
+            [this](const wxString& path, const wxString& address) { return ContentPath(path, address); });
     m_stats.filesFound = m_found.size();
     // Only the walk asks whether a file was met before.
     std::set<std::pair<std::uint64_t, std::uint64_t>>().swap(m_seen);

@@ -121,15 +121,16 @@ private:
         wxString address;
         wxString localFolder;
     };
-    // A remote file as found (its path shown by its own bytes), as its names read, and its own address.
+    // A remote file as found (its path as shown), as its names read, and its own address.
     struct RemoteFile {
         wxString shown, text, address;
     };
-    // Fetches on its own each remote file the downloaded copies cannot tell apart: one shown by bytes that are no
-    // UTF-8 text, or whose names read as another's.
+    // Fetches on its own each remote file the downloaded copies cannot tell apart: one shown by its bytes, or
+    // whose names read as another's.
     void FetchOwnCopies();
-    // The local copy a remote file's content is read from; the path itself for other files.
-    wxString ContentPath(const wxString& sPath) const;
+    // The local copy a remote file's content is read from, by its own address when it has one (shown paths are
+    // text, and two files' texts can match); the path itself for other files.
+    wxString ContentPath(const wxString& sPath, const wxString& sAddress) const;
     // A deque: it grows without copying, and the matching frees it from the front as it goes.
     std::deque<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.
@@ -146,5 +147,5 @@ private:
     RemoteFolderSource* m_pRemote = nullptr;
     std::vector<RemoteCopy> m_remoteCopies;
     std::vector<RemoteFile> m_remoteFiles; // for a search by content, until their own copies are fetched
-    std::map<wxString, wxString> m_ownCopies;
+    std::map<wxString, wxString> m_ownCopies; // by the file's own address, else its path
 };

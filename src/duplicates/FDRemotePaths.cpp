@@ -7,6 +7,7 @@
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
 #include "foundation/paths/PathHelpers.h"
+#include "net/RemotePathHelpers.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sN
 
 wxString AddressOfFound(const stDupFileData& f) { return f.sFileAddress.empty() ? f.sFilePath : f.sFileAddress; }
 
+wxString ComparedAddress(const stDupFileData& f) { return f.sFilePath.Contains("%") ? AddressOfFound(f) : f.sFilePath; }
+
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -176,11 +179,14 @@ void vdxFDUtils::AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath
 const stFTPAccountsList* vdxFDUtils::FindAccountByPath(const FTPAccountsList& list, const wxString& sPath,
                                                       wxString& sAccountId, bool bPrefix)
 {
-    const wxString path = WithSlash(sPath);
+    // Compared as the bytes they name: one path may come typed as text and another escaped ("caf%C3%A9").
+    const std::string path = korta::UnescapeBytes(WithSlash(sPath));
     const stFTPAccountsList* found = nullptr;
-    for (const stFTPAccountsList& entry : list)
-        if (bPrefix ? path.StartsWith(entry.sFTPPath) : path == entry.sFTPPath)
+    for (const stFTPAccountsList& entry : list) {
+        const std::string remembered = korta::UnescapeBytes(entry.sFTPPath);
+        if (bPrefix ? path.compare(0, remembered.length(), remembered) == 0 : path == remembered)
             found = &entry;
+    }
     if (found)
         sAccountId = found->sFTPAccountId;
     return found;

@@ -51,6 +51,9 @@ stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sN
 // The address requests about a found remote file go by: its own (stDupFileData::sFileAddress) when its listing
 // gave one, since two paths can read alike; else its path.
 wxString AddressOfFound(const stDupFileData& f);
+// The address a compare of a found remote file opens, which also names its session: its shown path, text that
+// names it alone, unless that holds a "%" (an escape, or a name's own "%" that would read as one); then its own.
+wxString ComparedAddress(const stDupFileData& f);
 // The first index whose record has exactly that path; -1 when none.
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath);
 

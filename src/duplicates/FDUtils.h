@@ -53,8 +53,9 @@ public:
     // Adds the pair at the head (the path given a trailing "/"), replacing an entry of that path with another
     // account; nothing for an empty path or id, or when the same pair is held already.
     static void AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath, const wxString& sAccountId);
-    // The entry of the path (given a trailing "/"): equal to it, or in prefix mode one the path begins with; of
-    // several, the one nearest the tail. Null when none; the account id is written only when one is found.
+    // The entry of the path (given a trailing "/"): equal to it, or in prefix mode one the path begins with, both
+    // read as the bytes they name ("%" escapes decoded, text in UTF-8); of several, the one nearest the tail.
+    // Null when none; the account id is written only when one is found.
     static const stFTPAccountsList* FindAccountByPath(const FTPAccountsList& list, const wxString& sPath,
                                                       wxString& sAccountId, bool bPrefix);
     // The zero-byte and hidden-name options for a listed remote file.

@@ -396,7 +396,7 @@ void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
     for (size_t i = 0; i < rows.size(); ++i) {
         const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[i])];
         if (IsRemote(f)) {
-            paths[i] = vdxRemoteSearch::AddressOfFound(f); // the compare fetches it, by its own bytes
+            paths[i] = vdxRemoteSearch::ComparedAddress(f);
             continue;
         }
         if (!f.bIsArchive) {

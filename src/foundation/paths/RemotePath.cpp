@@ -244,10 +244,10 @@ std::size_t RemoteAuthorityEnd(const wxString& sAddress, std::size_t hostStart)
     const std::size_t colon = head.rfind(':');
     if (colon == wxString::npos)
         return firstSlash;
-    // "host:" with no port number is a host too: an empty password that would begin with "/" reads alike, and
-    // taking it for one would move the host into the path.
+    // Empty text is a password that begins with "/", not a port: the program never writes "host:" without a port
+    // number, and a password kept as path would be stored and sent in the clear.
     const wxString port = head.Mid(colon + 1);
-    if (port.find_first_not_of("0123456789") == wxString::npos)
+    if (!port.empty() && port.find_first_not_of("0123456789") == wxString::npos)
         return firstSlash;
     const std::size_t at = sAddress.find('@', firstSlash);
     if (at == wxString::npos)

@@ -18,7 +18,7 @@ void RemoveFTPTrashFromPath(wxString& sPFTPPath);
 wxString RemovePasswordFromRemotePath(const wxString& sPath);
 // Where the authority ("user:password@host:port") of an address beginning at hostStart ends: at the first "/"
 // (or the end). A password typed as it is may hold "/": when the text before that "/" reads as "user:password"
-// (no "@", and what follows its last ":" is neither empty nor all digits, which make it a port) and an "@" comes
+// (no "@", and what follows its last ":" is empty or holds other than digits, which make a port) and an "@" comes
 // later, the authority ends at the first "/" after that "@", so the rest of the password is neither read as the
 // path nor kept. A password of digits before its "/" reads as a port, so "bob:2024/secret@host" names host bob.
 std::size_t RemoteAuthorityEnd(const wxString& sAddress, std::size_t hostStart);

@@ -85,6 +85,16 @@ TEST(FDRemotePaths, LookupIsExactOrByPrefixAndTheEntryNearestTheTailWins)
     }
     wxString id;
     EXPECT_EQ(vdxFDUtils::FindAccountByPath(FTPAccountsList(), "ftp://h:21/", id, true), nullptr);
+    // Paths typed as text and requests made by escaped bytes meet on the bytes they name.
+    const FTPAccountsList named{{wxString::FromUTF8("ftp://h:21/caf\xc3\xa9/"), "text"},
+                                {"ftp://h:21/d%E9/", "escaped"}};
+    for (const auto& [path, expected] : {std::pair<const char*, const char*>{"ftp://h:21/caf%C3%A9/x%E9.txt", "text"},
+                                         {"ftp://h:21/d%e9/y", "escaped"},
+                                         {"ftp://h:21/d\xc3\xa9/y", ""}}) { // UTF-8, not the ISO-8859-1 "d%E9"
+        wxString found;
+        vdxFDUtils::FindAccountByPath(named, wxString::FromUTF8(path), found, true);
+        EXPECT_EQ(found, wxString(expected)) << path;
+    }
 
     // Adding: the same pair changes nothing, another account for the path replaces it at the head.
     vdxFDUtils::AddFTPAccontToList(list, "ftp://h:21/a", "outer");

@@ -144,7 +144,8 @@ TEST_F(RemoteSearch, ListingsKeepTheFiltersAndRecordsOfALocalSearch)
 }
 
 // A search folder typed by its escaped ISO-8859-1 bytes beside a UTF-8 folder that reads alike: its listings,
-// its folders below and the copies its contents are compared on are all its own.
+// its folders below and the copies its contents are compared on are all its own. Names below it that no other
+// reads as are shown as text.
 TEST_F(RemoteSearch, AFolderAddressedByItsBytesIsSearchedItselfNotItsTwin)
 {
     Put("caf\xe9/x.txt", "latin bytes");
@@ -155,7 +156,7 @@ TEST_F(RemoteSearch, AFolderAddressedByItsBytesIsSearchedItselfNotItsTwin)
     Put("caf\xc3\xa9/w.txt", "utf8 bytes!");
     const wxString folder = Address() + "/caf%E9";
     FTPAccountsList remembered{{Address() + "/", "ACC"}};
-    const GroupSet latinGroup{{"remote:caf%E9/x.txt", "remote:caf%E9/n%E9.txt", "remote:caf%E9/s%E9/y.txt"}};
+    const GroupSet latinGroup{{"remote:caf%E9/x.txt", "remote:caf%E9/n\xc3\xa9.txt", "remote:caf%E9/s\xc3\xa9/y.txt"}};
     for (const bool byContent : {false, true}) {
         SCOPED_TRACE(byContent ? "by content" : "by size");
         vdxDuplicateCriteria criteria;
@@ -164,14 +165,15 @@ TEST_F(RemoteSearch, AFolderAddressedByItsBytesIsSearchedItselfNotItsTwin)
         DuplicateScanStats stats;
         const GroupSet found = Search(criteria, remembered, &stats);
         EXPECT_EQ(found, byContent ? latinGroup
-                                   : GroupSet({{"remote:caf%E9/x.txt", "remote:caf%E9/n%E9.txt",
-                                                "remote:caf%E9/s%E9/y.txt", "remote:caf%E9/z.txt"}}));
+                                   : GroupSet({{"remote:caf%E9/x.txt", "remote:caf%E9/n\xc3\xa9.txt",
+                                                "remote:caf%E9/s\xc3\xa9/y.txt", "remote:caf%E9/z.txt"}}));
         EXPECT_EQ(stats.unreadableFolders, 0u);
         EXPECT_EQ(stats.unreadableFiles, 0u);
     }
 }
 
-// Two folders below a search folder whose names read alike are each walked once, into their own files.
+// Two folders below a search folder whose names read alike are each walked once, into their own files, and
+// each shown by its own bytes.
 TEST_F(RemoteSearch, TwinFoldersThatReadAlikeAreEachSearchedOnce)
 {
     Put("tw/d\xe9/a.txt", "12345");
@@ -180,11 +182,11 @@ TEST_F(RemoteSearch, TwinFoldersThatReadAlikeAreEachSearchedOnce)
     criteria.m_bFileSize = 1;
     criteria.m_sSearchFolderPaths.Add(Address() + "/tw");
     FTPAccountsList remembered{{Address() + "/", "ACC"}};
-    EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:tw/d%E9/a.txt", "remote:tw/d\xc3\xa9/b.txt"}}));
+    EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:tw/d%E9/a.txt", "remote:tw/d%C3%A9/b.txt"}}));
 }
 
 // Twin folders holding files of one name and other bytes, compared by content: each twin's file is read from a
-// copy of its own, and the latin twin is shown by its own bytes, so the two never read as one file.
+// copy of its own, and each twin is shown by its own bytes, so the two never read as one file.
 TEST_F(RemoteSearch, TwinFoldersAreComparedByContentEachOnItsOwnCopy)
 {
     Put("tw/d\xe9/a.txt", "AAAAA");
@@ -197,8 +199,58 @@ TEST_F(RemoteSearch, TwinFoldersAreComparedByContentEachOnItsOwnCopy)
     FTPAccountsList remembered{{Address() + "/", "ACC"}};
     DuplicateScanStats stats;
     EXPECT_EQ(Search(criteria, remembered, &stats),
-              GroupSet({{"remote:tw/d%E9/a.txt", "remote:tw/o.txt"}, {"remote:tw/d\xc3\xa9/a.txt", "remote:tw/p.txt"}}));
+              GroupSet({{"remote:tw/d%E9/a.txt", "remote:tw/o.txt"}, {"remote:tw/d%C3%A9/a.txt", "remote:tw/p.txt"}}));
     EXPECT_EQ(stats.unreadableFiles, 0u);
+}
+
+// A UTF-8 name whose text is an ISO-8859-1 twin's escaped form ("caf%E9.txt"): the rows are shown apart and each
+// is compared on its own bytes, with or without a UTF-8 twin that makes the latin one shown escaped.
+TEST_F(RemoteSearch, ANameReadingAsAnotherEscapedFormIsComparedOnItsOwnBytes)
+{
+    Put("pc/caf%E9.txt", "AAAAA");
+    Put("pc/caf\xe9.txt", "BBBBB");
+    Put("pc/o.txt", "AAAAA");
+    Put("pc/p.txt", "BBBBB");
+    FTPAccountsList remembered{{Address() + "/", "ACC"}};
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileContent = 1;
+    criteria.m_sSearchFolderPaths.Add(Address() + "/pc");
+    DuplicateScanStats stats;
+    EXPECT_EQ(Search(criteria, remembered, &stats),
+              GroupSet({{"remote:pc/caf%E9.txt", "remote:pc/o.txt"},
+                        {"remote:pc/caf\xc3\xa9.txt", "remote:pc/p.txt"}}));
+    EXPECT_EQ(stats.unreadableFiles, 0u);
+
+    Put("pc/caf\xc3\xa9.txt", "CCCCC");
+    Put("pc/q.txt", "CCCCC");
+    EXPECT_EQ(Search(criteria, remembered, &stats),
+              GroupSet({{"remote:pc/caf%25E9.txt", "remote:pc/o.txt"},
+                        {"remote:pc/caf%E9.txt", "remote:pc/p.txt"},
+                        {"remote:pc/caf%C3%A9.txt", "remote:pc/q.txt"}}));
+    EXPECT_EQ(stats.unreadableFiles, 0u);
+}
+
+// The account remembered for a search folder by its non-ASCII text serves the requests made below it by escaped
+// bytes: the listing of a subfolder and the fetch of each twin's own copy.
+TEST_F(RemoteSearch, AFolderRememberedByTextServesRequestsByItsBytes)
+{
+    Put("tl/caf\xc3\xa9/x\xe9.txt", "AAAAA");
+    Put("tl/caf\xc3\xa9/x\xc3\xa9.txt", "BBBBB");
+    Put("tl/caf\xc3\xa9/o.txt", "AAAAA");
+    Put("tl/caf\xc3\xa9/p.txt", "BBBBB");
+    Put("tl/caf\xc3\xa9/s\xe9/s.txt", "AAAAA");
+    const wxString folder = Address() + wxString::FromUTF8("/tl/caf\xc3\xa9");
+    FTPAccountsList remembered{{folder + "/", "ACC"}};
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileContent = 1;
+    criteria.m_sSearchFolderPaths.Add(folder);
+    DuplicateScanStats stats;
+    EXPECT_EQ(Search(criteria, remembered, &stats),
+              GroupSet({{"remote:tl/caf\xc3\xa9/x%E9.txt", "remote:tl/caf\xc3\xa9/o.txt",
+                         "remote:tl/caf\xc3\xa9/s\xc3\xa9/s.txt"},
+                        {"remote:tl/caf\xc3\xa9/x%C3%A9.txt", "remote:tl/caf\xc3\xa9/p.txt"}}));
+    EXPECT_EQ(stats.unreadableFiles, 0u);
+    EXPECT_EQ(stats.unreadableFolders, 0u);
 }
 
 TEST_F(RemoteSearch, AFolderWithNoAccountGivesNothingAndIsCounted)

@@ -883,7 +883,7 @@ TEST(RemoteBridge, APasswordTypedWithASlashIsNoPartOfThePath)
         {"sftp://bob:a/b/c@host/x.txt?v#f", "/x.txt", "/x.txt"},
         {"ftp://bob:pa/ss@host", "", ""},
         {"ftp://host:21/a@b/c.txt", "/a@b/c.txt", "/a@b/c.txt"},
-        {"ftp://host:/users/me@example.com/file", "/users/me@example.com/file", "/users/me@example.com/file"},
+        {"sftp://u:/a/@h/x.txt", "/x.txt", "/x.txt"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vd::RemoteBridge::RemotePathOf(c.url), wxString::FromUTF8(c.path)) << c.url;

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <set>
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -74,14 +77,7 @@ protected:
         server_ = &SharedServer(LoopbackServer::Kind::Ftp);
         ASSERT_TRUE(server_->problem().empty()) << server_->problem();
         address_ = wxString::Format("ftp://127.0.0.1:%d/window-search", server_->port);
-        bridge_ = std::make_unique<vd::RemoteBridge>(
-            [this](const wxString& id, korta::ConnectionSettings& s) {
-                if (id != "ACC")
-                    return false;
-                s = vdtest::LoopbackFtpAccount(*server_, id);
-                return true;
-            },
-            [this](const wxString& url) { return url.StartsWith(address_) ? wxString("ACC") : wxString(); });
+        bridge_ = MakeBridge();
         vd::InstallRemoteBridge(bridge_.get());
         for (const char* name : {"a.txt", "sub/b.txt"}) {
             const fs::path p = server_->root / "window-search" / name;
@@ -91,6 +87,44 @@ protected:
         std::ofstream(server_->root / "window-search" / "other.txt") << "more bytes";
         dlg_ = new Dlg(nullptr, &host_, {});
         dlg_->Show();
+    }
+    std::unique_ptr<vd::RemoteBridge> MakeBridge()
+    {
+        return std::make_unique<vd::RemoteBridge>(
+            [this](const wxString& id, korta::ConnectionSettings& s) {
+                if (id != "ACC")
+                    return false;
+                s = vdtest::LoopbackFtpAccount(*server_, id);
+                return true;
+            },
+            [this](const wxString& url) { return url.StartsWith(address_) ? wxString("ACC") : wxString(); });
+    }
+    // The bytes an address opens on a connection of its own, as a compare session opened from it makes.
+    std::string FetchedAnew(const wxString& address)
+    {
+        const auto bridge = MakeBridge();
+        wxString copy = (fetched_.path() / "copy").string(), error;
+        auto done = std::async(std::launch::async, [&] { return bridge->FetchFile(0, "ACC", address, copy, error); });
+        EXPECT_TRUE(PumpUntil([&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        if (!done.get())
+            return "not fetched: " + error.utf8_string();
+        std::ifstream in(std::string(copy.fn_str()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Searches by the one criterion; true when the search found one group, which is then selected.
+    bool SearchForOneGroup(int criterion)
+    {
+        auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+        for (int row = 0; row < 4; ++row)
+            dlg_->SetChecked(criteria, row, row == criterion);
+        Click(Dlg::ID_START);
+        if (!PumpUntil([&] { return !dlg_->IsSearchRunning(); }))
+            return false;
+        EXPECT_EQ(dlg_->GroupKeys().size(), 1u);
+        if (dlg_->GroupKeys().size() != 1)
+            return false;
+        dlg_->SelectGroup(0);
+        return true;
     }
     template <class T> T* Find(int id) { return dynamic_cast<T*>(dlg_->FindWindow(id)); }
     void Click(int id)
@@ -111,6 +145,7 @@ protected:
     }
 
     TempHome home_;
+    TempDir fetched_;
     LoopbackServer* server_ = nullptr;
     std::unique_ptr<vd::RemoteBridge> bridge_;
     wxString address_;
@@ -130,13 +165,7 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedAndItsFilesComparedRenamedAn
     ASSERT_EQ(dlg_->SearchFolders().size(), 1u);
     EXPECT_EQ(dlg_->SearchFolders()[0], address_);
 
-    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
-    for (int row = 0; row < 4; ++row)
-        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionContent);
-    Click(Dlg::ID_START);
-    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
-    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
-    dlg_->SelectGroup(0);
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionContent));
     ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
     std::set<wxString> shown;
     for (const stDupFileData& f : dlg_->CurrentGroup())
@@ -204,18 +233,11 @@ TEST_F(FindDuplicatesRemote, RowsOfTwinFoldersAreOpenedAndDeletedByTheirOwnBytes
         std::ofstream(twins / folder / "a.txt") << bytes;
     }
     Add(address_ + "/tw");
-    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
-    for (int row = 0; row < 4; ++row)
-        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionSize);
-    Click(Dlg::ID_START);
-    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
-    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
-    dlg_->SelectGroup(0);
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionSize));
     ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
     const long latinRow = dlg_->CurrentGroup()[0].sFilePath == address_ + "/tw/d%E9/a.txt" ? 0 : 1;
     EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(latinRow)].sFilePath, address_ + "/tw/d%E9/a.txt");
-    EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(1 - latinRow)].sFilePath,
-              address_ + wxString::FromUTF8("/tw/d\xc3\xa9/a.txt"));
+    EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(1 - latinRow)].sFilePath, address_ + "/tw/d%C3%A9/a.txt");
 
     wxString copies[2];
     for (const long row : {latinRow, 1 - latinRow}) {
@@ -227,12 +249,71 @@ TEST_F(FindDuplicatesRemote, RowsOfTwinFoldersAreOpenedAndDeletedByTheirOwnBytes
     EXPECT_NE(copies[0], copies[1]) << "the twins' copies share a place";
 
     auto* rows = Find<wxListCtrl>(Dlg::ID_LOCATIONS);
-    rows->SetItemState(1 - latinRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    for (const long row : {0L, 1L})
+        rows->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    const wxString& latinCompared = latinRow == 0 ? host_.compared.first : host_.compared.second;
+    const wxString& utf8Compared = latinRow == 0 ? host_.compared.second : host_.compared.first;
+    EXPECT_EQ(FetchedAnew(latinCompared), "latin");
+    EXPECT_EQ(FetchedAnew(utf8Compared), "utf-8");
+
     rows->SetItemState(latinRow, 0, wxLIST_STATE_SELECTED);
     Menu(Dlg::ID_MENU_DELETE);
     EXPECT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(1 - latinRow)].bIsDeleted);
     EXPECT_FALSE(fs::exists(twins / "d\xc3\xa9" / "a.txt"));
     EXPECT_TRUE(fs::exists(twins / "d\xe9" / "a.txt")) << "the latin twin was deleted";
+}
+
+// Three names that would look alike (UTF-8 "caf%E9.txt", ISO-8859-1 "caf\xE9.txt", UTF-8 "caf\xC3\xA9.txt") are shown
+// apart, and each row's copy is its own file's.
+TEST_F(FindDuplicatesRemote, RowsThatWouldLookAlikeAreShownApartAndFetchedByTheirOwnBytes)
+{
+    const fs::path folder = server_->root / "window-search" / "pc";
+    fs::create_directories(folder);
+    const std::map<std::string, std::string> files{
+        {"caf%E9.txt", "AAAAA"}, {"caf\xe9.txt", "BBBBB"}, {"caf\xc3\xa9.txt", "CCCCC"}};
+    for (const auto& [name, bytes] : files)
+        std::ofstream(folder / name) << bytes;
+    Add(address_ + "/pc");
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionSize));
+    std::map<wxString, std::string> fetched; // by shown path
+    std::set<wxString> copies;
+    for (const stDupFileData& f : dlg_->CurrentGroup()) {
+        wxString copy, error;
+        ASSERT_TRUE(dlg_->FetchRemoteCopy(f, copy, error)) << error;
+        copies.insert(copy);
+        std::ifstream in(std::string(copy.fn_str()));
+        fetched[f.sFilePath] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    const wxString pc = address_ + "/pc/";
+    EXPECT_EQ(fetched, (std::map<wxString, std::string>{{pc + "caf%25E9.txt", "AAAAA"},
+                                                        {pc + "caf%E9.txt", "BBBBB"},
+                                                        {pc + "caf%C3%A9.txt", "CCCCC"}}));
+    EXPECT_EQ(copies.size(), 3u) << "two rows share a copy";
+}
+
+// A name in ISO-8859-1 bytes that no other reads as is shown as text, as the browser shows it, and a compare
+// opened from its row is named by that text (spaces and all) and opens its bytes.
+TEST_F(FindDuplicatesRemote, ALatinNameOfItsOwnIsShownAndComparedByItsText)
+{
+    const fs::path folder = server_->root / "window-search" / "ln";
+    fs::create_directories(folder / "d\xe9");
+    std::ofstream(folder / "d\xe9" / "a b.txt") << "latin";
+    std::ofstream(folder / "c.txt") << "latin";
+    Add(address_ + "/ln");
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionContent));
+    ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
+    const wxString latin = address_ + wxString::FromUTF8("/ln/d\xc3\xa9/a b.txt");
+    const long latinRow = dlg_->CurrentGroup()[0].sFilePath == latin ? 0 : 1;
+    EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(latinRow)].sFilePath, latin);
+
+    auto* rows = Find<wxListCtrl>(Dlg::ID_LOCATIONS);
+    for (const long row : {0L, 1L})
+        rows->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    const wxString& compared = latinRow == 0 ? host_.compared.first : host_.compared.second;
+    EXPECT_EQ(compared, latin);
+    EXPECT_EQ(FetchedAnew(compared), "latin");
 }
 
 } // namespace

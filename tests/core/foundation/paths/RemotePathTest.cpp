@@ -217,22 +217,24 @@ TEST(RemotePath, RememberedPathsLoseTheirPassword)
         {"ftp://[::1]/a@b", "ftp://[::1]/a@b"},
         {"ftp://host/a:b@c", "ftp://host/a:b@c"},
         {"ftp://host:x/no-at", "ftp://host:x/no-at"},
-        {"ftp://host:/users/me@example.com/file", "ftp://host:/users/me@example.com/file"},
+        // Nothing after the ":" is a password beginning with "/": it is never kept.
+        {"sftp://u:/a/@h", "sftp://u@h"},
+        {"ftp://host:/users/me@example.com/file", "ftp://host@example.com/file"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RemovePasswordFromRemotePath(c.in), c.out) << c.in;
 }
 
-// Where the authority ends: the text after a ":" before the first "/" is a port when empty or all digits, and
-// otherwise the start of a password holding "/" when an "@" follows.
+// Where the authority ends: the text after a ":" before the first "/" is a port when all digits, and otherwise
+// (empty too) the start of a password holding "/" when an "@" follows.
 TEST(RemotePath, TheAuthorityEndsWhereItsPortOrItsPasswordDoes)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"ftp://host", "host"},
         {"ftp://host:21/a@b", "host:21"},
-        {"ftp://host:/a@b/f", "host:"},
-        {"ftp://host:/users/me@example.com/file", "host:"},
-        {"sftp://u:/a/@h", "u:"},                       // an empty text is a port here too
+        {"ftp://host:/a@b/f", "host:/a@b"},
+        {"sftp://u:/a/@h", "u:/a/@h"},                  // a password beginning with "/"
+        {"ftp://host:/no-at", "host:"},
         {"ftp://bob:2024/secret@host/", "bob:2024"},    // digits read as a port, whatever was meant
         {"sftp://u:pa/ss@h/x", "u:pa/ss@h"},
         {"sftp://bob:a/b/c@host:22/home/x@y", "bob:a/b/c@host:22"},
@@ -254,7 +256,7 @@ TEST(RemotePath, SlashesInTheUserInformationAreEscapedForParsers)
     const std::pair<const char*, const char*> cases[] = {
         {"ftp://bob:pa/ss@host:21/pub/a.txt", "ftp://bob:pa%2Fss@host:21/pub/a.txt"},
         {"sftp://u:pa/ss@h/x", "sftp://u:pa%2Fss@h/x"},
-        {"ftp://host:/a@b/f", "ftp://host:/a@b/f"},
+        {"sftp://u:/a/@h", "sftp://u:%2Fa%2F@h"},
         {"ftp://bob:pass@host/a/b@c", "ftp://bob:pass@host/a/b@c"},
         {"ftp://host:21/a@b", "ftp://host:21/a@b"},
         {"/local/a:b/c@d", "/local/a:b/c@d"},
