@@ -467,9 +467,14 @@ bool TableData::GetColumnA(const CELLCOORD& coord, RowColDataA& out) const
     return true;
 }
 
+bool TableData::IsFileRow(const TableRow& row, int r) const
+{
+    return row.ucDiff < 2 || (r == 0 && HasHeaderRow());
+}
+
 bool TableData::IsColumnRow(const TableRow& row, int r) const
 {
-    return (row.ucDiff < 2 || (r == 0 && HasHeaderRow())) && !row.Current().empty() && !row.cells.empty();
+    return IsFileRow(row, r) && !row.Current().empty() && !row.cells.empty();
 }
 
 void TableData::AddVirtRowItem(int& nVirtRowNum, const stAddVirtTableItem& item)

@@ -471,6 +471,9 @@ private:
     TableRow NewRow() const;
     // The rows a column edit visits: the header row in first-row mode, then the data rows.
     int FirstColumnRow() const { return HasHeaderRow() ? 0 : 1; }
+    // A row of the file: the row-0 slot is one only as the header row.
+    bool IsFileRow(const TableRow& row, int r) const;
+    // A file row with cells, which a column edit changes.
     bool IsColumnRow(const TableRow& row, int r) const;
     // Puts a column edit's cell into row r as its cell c (c = the column count: appended); false when the row
     // takes none. A row that stops before the column is given empty cells up to it, as a cell put there is, but

@@ -312,7 +312,7 @@ bool TableData::PutColumnCell(int r, std::size_t c, const std::string& cell)
     const std::size_t had = row.cells.size();
     // Only a row that lost its cells to column removals is a column row without any: the loader gives every
     // line one at least.
-    if (!(had == 0 ? row.ucDiff < 2 || (r == 0 && HasHeaderRow()) : IsColumnRow(row, r)))
+    if (!(had == 0 ? IsFileRow(row, r) : IsColumnRow(row, r)))
         return false;
     const bool reaches = had > c || had >= m_Columns.size();
     if (!reaches && cell.empty())

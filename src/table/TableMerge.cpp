@@ -2,6 +2,7 @@
 #include "table/TableMerge.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/UndoRedo.h"
 #include "table/Delimiters.h"
@@ -376,7 +377,6 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
 int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed,
                               const std::vector<std::string>* texts)
 {
-    korta::TableData* src = m_wrapper.GetTableData(Source());
     korta::TableData* dst = m_wrapper.GetTableData(Destination());
     const int firstRow = dst->HasHeaderRow() ? 0 : 1;
     // A column's line cannot tell a cell a short row lacked from an empty one: undo puts such rows back whole.
@@ -387,9 +387,12 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
         if (row && row->CellsCount() < dst->GetColumnCount() && dst->GetRowA(CELLCOORD{0, r, true}, cells))
             m_shortRowsWritten.push_back({r, std::move(cells.cellList_)});
     }
-    for (int n = b.upper - b.lower - 1; n > 0; --n) {
-        const int c = b.lower; // the column after the lower bound, from 0
-        if (c < 0 || c >= dst->GetColumnCount())
+    // The replaced columns' lines are kept first; the columns go once the new ones are in, so that a row that
+    // stops before them takes no empty cell there: it stays as short as it was.
+    int replaced = 0;
+    for (int n = b.upper - b.lower - 1; n > 0; --n, ++replaced) {
+        const int c = b.lower + replaced; // from 0
+        if (b.lower < 0 || c >= dst->GetColumnCount())
             break;
         // One cell for every row, an empty one where a short row has none: undo hands the cells out by rows.
         std::string line;
@@ -400,9 +403,19 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
         }
         if (!line.empty())
             removed.push_back(line + "\n");
-        if (!dst->RemoveColumn(CELLCOORD{c, 0, true}, false))
-            break;
     }
+    const int inserted = InsertColumns(b, texts);
+    for (const int at = std::max(b.lower, 0) + inserted; replaced > 0; --replaced)
+        if (!dst->RemoveColumn(CELLCOORD{at, 0, true}, false))
+            break;
+    return inserted;
+}
+
+int CTableMerge::InsertColumns(const Bounds& b, const std::vector<std::string>* texts)
+{
+    korta::TableData* src = m_wrapper.GetTableData(Source());
+    korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    const int firstRow = dst->HasHeaderRow() ? 0 : 1;
     int at = std::max(b.lower, 0);
     int inserted = 0;
     auto insert = [&](const korta::RowColDataA& cells) {
@@ -458,7 +471,8 @@ bool CTableMerge::Record(unsigned char operation, const Bounds& b, int inserted,
     record.st_i64InsertTo = b.upper > 0 ? b.upper - 1 : 0;
     const bool ok = m_undo.AddElement(record, removed, static_cast<int>(blockId), true);
     removed.clear();
-    if (IsColumnOperation(operation))
+    // Without its record the list would be taken by the next column undo of a block under this id.
+    if (ok && IsColumnOperation(operation))
         m_shortRows[blockId].push_back(std::move(m_shortRowsWritten));
     m_shortRowsWritten.clear();
     return ok;
@@ -706,8 +720,13 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
 
 void CTableMerge::ForgetUndo()
 {
-    m_acceptAllSettings.clear();
-    m_shortRows.clear();
+    // Block ids are given again once no record holds them: what a dropped block kept must go with it.
+    std::set<unsigned> kept;
+    for (const stUndoRedoData& record : m_undo.Records())
+        kept.insert(record.uiBlockID);
+    const auto dropped = [&](const auto& entry) { return kept.count(entry.first) == 0; };
+    std::erase_if(m_acceptAllSettings, dropped);
+    std::erase_if(m_shortRows, dropped);
 }
 
 bool CTableMerge::is_thereRow(int line_num, bool be) const

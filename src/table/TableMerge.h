@@ -64,7 +64,7 @@ public:
     bool MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsigned char& btFrame, unsigned char& btOperation);
     // True when a pending row item covers the row (its begin..end with be, else from..to).
     bool is_thereRow(int line_num, bool be) const;
-    // The undo store was emptied: what the merges kept beside its records goes too.
+    // The undo store dropped records (emptied, or a saved side's): what the merges kept beside them goes too.
     void ForgetUndo();
 
 private:
@@ -88,6 +88,8 @@ private:
     std::string PairedRowText(int sourceRow, const std::vector<int>& pairs) const;
     int WriteRows(const Bounds& b, std::vector<std::string>& removed, const std::vector<std::string>* texts);
     int WriteColumns(const Bounds& b, std::vector<std::string>& removed, const std::vector<std::string>* texts);
+    // Puts the source's columns (or the edit's texts) in at the lower bound; the number put in.
+    int InsertColumns(const Bounds& b, const std::vector<std::string>* texts);
     bool Record(unsigned char operation, const Bounds& b, int inserted, const merge_item& item,
                 std::vector<std::string>& removed, unsigned blockId);
     bool MergeBlocks(std::vector<merge_item>& items, bool bRows, unsigned char btMergeType);

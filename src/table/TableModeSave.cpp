@@ -120,6 +120,7 @@ void CTableMode::ForgetSavedChanges(unsigned char btFrameNum)
         m_pUndoRedo->DeleteUndoRedoFrame(static_cast<unsigned char>(vd::ZeroBasedOf(btFrameNum)));
     m_bEditUndo = m_pUndoRedo && !m_pUndoRedo->Records().empty();
     if (m_pMerge3Mode12) {
+        m_pMerge3Mode12->ForgetUndo();
         m_pMerge3Mode12->SetUndoDone(true);
         m_pMerge3Mode12->SetToOrigin(m_nRL_Undo > 0 || m_nLR_Undo > 0);
     }

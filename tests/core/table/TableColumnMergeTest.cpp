@@ -12,6 +12,7 @@
 #include "model/Merge3Mode.h"
 #include "table/TableMode.h"
 #include "TableModeSession.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -147,6 +148,9 @@ TEST(TableColumnMerge, PickedColumnsReplaceAndJoinTheDestinationsAndUndoRestores
          "k,v,w\n1,X\n2,Y,c\n", 0, true},
         {"from a short row", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1\n2,b,c\n", false, {1}, "k,v,w\n1,,p\n2,b,q\n",
          0, true},
+        // A row that stops before the replaced last column takes no empty cell for it; a whole row does.
+        {"over the last column, which a row lacks", "k,v,w,z\n1,X,p\n2,Y,q,r\n3,Z,s,t\n",
+         "k,v,w,z\n1,a,b\n2,c,d,\n3,e,f,u\n", false, {3}, "k,v,w,z\n1,X,p\n2,Y,q,\n3,Z,s,u\n", 0, true},
     };
     for (const Case& c : cases) {
         Session s(c.left, c.right, c.firstRowMode);
@@ -158,6 +162,64 @@ TEST(TableColumnMerge, PickedColumnsReplaceAndJoinTheDestinationsAndUndoRestores
         EXPECT_EQ(o.source, c.leftToRight ? c.left : c.right) << c.name << ": the source changed";
         EXPECT_EQ(o.undone, c.leftToRight ? c.right : c.left) << c.name << ": undo gave back other bytes";
     }
+}
+
+TEST(TableColumnMerge, MergesInTurnAreUndoneOneByOne)
+{
+    // Each step merges the picked grid columns and leaves both files as given; undo then walks back.
+    struct Step {
+        bool leftToRight;
+        std::vector<int> picks;
+        std::string left, right;
+    };
+    struct Case {
+        const char* name;
+        std::string left, right;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"two merges into one side, over a short row", "k,v,w\n1,a,b\n2,c,d\n", "k,v,w\n1,X\n2,Z,W\n",
+         {{true, {1}, "k,v,w\n1,a,b\n2,c,d\n", "k,v,w\n1,a\n2,c,W\n"},
+          {true, {2}, "k,v,w\n1,a,b\n2,c,d\n", "k,v,w\n1,a,b\n2,c,d\n"}}},
+        {"both ways over the same columns", "k,v,w\n1,a,p\n2,b\n", "k,v,w\n1,X,q\n2,Y,r\n",
+         {{true, {1}, "k,v,w\n1,a,p\n2,b\n", "k,v,w\n1,a,q\n2,b,r\n"},
+          {false, {1, 2}, "k,v,w\n1,a,q\n2,b,r\n", "k,v,w\n1,a,q\n2,b,r\n"},
+          {true, {2}, "k,v,w\n1,a,q\n2,b,r\n", "k,v,w\n1,a,q\n2,b,r\n"}}},
+    };
+    for (const Case& c : cases) {
+        Session s(c.left, c.right);
+        for (const Step& step : c.steps) {
+            s.SelectColumns(step.picks);
+            step.leftToRight ? s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true)
+                             : s.tm.MergeRightToLeft_LineModeSelector(VD_MERGE_REPLACE, true);
+            EXPECT_EQ(s.Saved(1), step.left) << c.name;
+            EXPECT_EQ(s.Saved(2), step.right) << c.name;
+        }
+        for (std::size_t n = c.steps.size(); n > 0; --n) {
+            ASSERT_TRUE(s.tm.UndoMerge()) << c.name;
+            const std::string& left = n > 1 ? c.steps[n - 2].left : c.left;
+            const std::string& right = n > 1 ? c.steps[n - 2].right : c.right;
+            EXPECT_EQ(s.Saved(1), left) << c.name << ": undo of step " << n;
+            EXPECT_EQ(s.Saved(2), right) << c.name << ": undo of step " << n;
+        }
+        EXPECT_FALSE(s.tm.UndoMerge()) << c.name << ": an undo left over";
+    }
+}
+
+TEST(TableColumnMerge, UndoAfterARecordFailedGivesShortRowsTheirOwnCells)
+{
+    // The right lacks v, so the first picked column goes in without replacing anything and its record needs no
+    // bytes; w's replaced cells cannot reach the full disk and it goes unrecorded.
+    Session s("k,v,w\n1,a,p\n2,b,q\n", "k,w\n1\n2,Q\n");
+    s.SelectColumns({1, 2});
+    {
+        vdtest::FileSizeLimit full(0);
+        s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true);
+    }
+    ASSERT_TRUE(s.tm.UndoMerge());
+    // The short row is given back as it was, not with cells of the column taken out.
+    EXPECT_EQ(s.Saved(2), "k,w\n1\n2,q\n");
+    EXPECT_FALSE(s.tm.UndoMerge());
 }
 
 // A random header set of the six names, each cell naming its column, with one to three data rows; ragged ones

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/services/MessageBoxButtons.h"
 #include "support/TempDir.h"
 #include "table/TableMode.h"
 
