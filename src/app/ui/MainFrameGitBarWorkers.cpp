@@ -74,7 +74,7 @@ public:
     {
         Hand([reason](vd::GitBarReceiver& bar) {
             bar.OnGitAddRepositoryDataToList(2, nullptr);
-            vdgit::ui::TellSearchFailed(reason);
+            vdgit::ui::WarnSearchFailed(reason);
         });
     }
     void SetFileList(const std::vector<stGitListItem>& files) override

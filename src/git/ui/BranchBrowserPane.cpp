@@ -65,7 +65,7 @@ public:
     {
         Hand([reason](CVD_BranchBrowserPane* pane) {
             EndSearch(pane);
-            vdgit::ui::TellSearchFailed(reason);
+            vdgit::ui::WarnSearchFailed(reason);
         });
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override

@@ -68,7 +68,7 @@ public:
     }
     void SearchFailed(const std::wstring& reason) override
     {
-        Hand([reason](CVD_WS_GitConflictsPane*) { vdgit::ui::TellSearchFailed(reason); });
+        Hand([reason](CVD_WS_GitConflictsPane*) { vdgit::ui::WarnSearchFailed(reason); });
     }
     bool HasWindow() const override
     {

@@ -76,7 +76,7 @@ public:
     {
         Hand([reason](CVD_WS_GitRepositoriesPane* pane) {
             pane->FinishSearchPass();
-            vdgit::ui::TellSearchFailed(reason);
+            vdgit::ui::WarnSearchFailed(reason);
         }, false);
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override

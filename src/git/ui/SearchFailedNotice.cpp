@@ -7,7 +7,7 @@
 
 namespace vdgit::ui {
 
-void TellSearchFailed(const std::wstring& reason)
+void WarnSearchFailed(const std::wstring& reason)
 {
     vd::GetPrompt().MessageBox(reason, vd::Tr("Veldane"), wxOK | wxICON_WARNING);
 }

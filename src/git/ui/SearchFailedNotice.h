@@ -6,6 +6,6 @@
 namespace vdgit::ui {
 
 // A warning box with the reason, as the Git panes tell their other failures.
-void TellSearchFailed(const std::wstring& reason);
+void WarnSearchFailed(const std::wstring& reason);
 
 } // namespace vdgit::ui
