@@ -44,7 +44,8 @@ public:
     virtual void SetBranchBrowserPath(int /*iScanFlags*/, const std::vector<std::wstring>& /*paths*/) {}
     // The folder a conflicts scan walks: the one it was given, or the folder of a file it was given.
     virtual void ScannedFolder(const std::wstring& /*folder*/) {}
-    // A search could not run (git is missing): the reason, for the user.
+    // A search could not run (git is missing) or stopped on an error: the reason, for the user. No
+    // SearchFinished follows, so the window ends its search here as that would.
     virtual void SearchFailed(const std::wstring& /*reason*/) {}
     // For an address toolbar: the frame it belongs to (1 the left one); 0 for other windows.
     virtual int AddressBarFrame() const { return 0; }

@@ -121,11 +121,11 @@ private:
     CGitScanTarget* target_;
 };
 
-// The common frame of the workers' bodies: the block taken over (and freed on every way out), the
-// starter's count given back, and whether there is still a window to work for.
 // Tells a search's window that its work threw, naming what (when the window is still there).
 void TellSearchFailed(CGitScanTarget* target, const std::string& failure);
 
+// The common frame of the workers' bodies: the block taken over (and freed on every way out), the
+// starter's count given back, and whether there is still a window to work for.
 class WorkerFrame {
 public:
     explicit WorkerFrame(void* pParams)

@@ -196,6 +196,8 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
             continue;
         if (c.counter.load() == kConvertOutOfMemory)
             result = kConvertOutOfMemory;
+        else if (c.failure)
+            continue; // told by what it threw, below: no input the user could mend
         else if (c.status.load() != kConvertDone || c.counter.load() != 0) {
             if (result == 0)
                 result = -1;
@@ -205,10 +207,12 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
                 d.m_nUnloadedInputs |= static_cast<unsigned char>(1u << input);
         }
     }
-    // A read that threw ends the compare through the path's guard, which names it; every reader has ended.
-    for (const Conversion& c : conversions)
-        if (c.failure)
-            std::rethrow_exception(c.failure);
+    // A read that threw ends the compare through the path's guard, which names it; every reader has ended. A
+    // reader out of memory outranks it: the user is to get the memory notice, which says what to do.
+    if (result != kConvertOutOfMemory)
+        for (const Conversion& c : conversions)
+            if (c.failure)
+                std::rethrow_exception(c.failure);
     return result;
 }
 

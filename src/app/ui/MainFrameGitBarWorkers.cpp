@@ -27,6 +27,7 @@
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
 #include "git/GitWrapper.h"
+#include "git/ui/SearchFailedNotice.h"
 
 namespace {
 
@@ -67,6 +68,14 @@ public:
     void SearchFinished() override
     {
         Hand([](vd::GitBarReceiver& bar) { bar.OnGitAddRepositoryDataToList(2, nullptr); });
+    }
+    // A failed search ends the bar's list as a finished one would, then says why.
+    void SearchFailed(const std::wstring& reason) override
+    {
+        Hand([reason](vd::GitBarReceiver& bar) {
+            bar.OnGitAddRepositoryDataToList(2, nullptr);
+            vdgit::ui::WarnSearchFailed(reason);
+        });
     }
     void SetFileList(const std::vector<stGitListItem>& files) override
     {

@@ -215,14 +215,26 @@ wxThread::ExitCode vdxThread::Entry()
 template <class Report>
 void vdxThread::EndCompare(const std::string& why, Report report)
 {
+    bool bToldWhy = false;
     // The name fits a string's own storage: naming the guard allocates nothing outside it.
     const std::optional<std::string> lost = vd::FailureOf("compare report", [&] {
-        if (!why.empty())
+        if (!why.empty()) {
             TellCompareFailed(why);
+            bToldWhy = true;
+        }
         report();
     });
-    if (lost)
-        TellCompareFailed(*lost);
+    if (!lost)
+        return;
+    (void)vd::FailureOf("compare end", [&] {
+        // The body's own failure is the cause the user is to read; the report's only when the body ran well.
+        if (!bToldWhy)
+            TellCompareFailed(why.empty() ? *lost : why);
+        // Without an end the window would never show the failure: one with no record still counts as the
+        // current compare's.
+        if (m_pChild)
+            vd::PostToHandler(m_pChild->SessionEventHandler(), vdxEVT_THREAD_COMPLETED_EVENT, -1, vd::PostedRecord());
+    });
 }
 
 void vdxThread::TellCompareFailed(const std::string& why)

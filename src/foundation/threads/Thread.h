@@ -70,7 +70,8 @@ private:
     void ReportBinaryCompare();
     // The end of a compare whose body ran: the session is told why when it threw (`why` not empty), then gets
     // the completion `report` makes; a report that cannot be made (memory ran out for its record) ends the
-    // compare as failed instead, or the session would wait for it for good.
+    // compare as failed instead (naming the body's failure first, when it had one) with a completion that
+    // carries no record, or the session would wait for it for good.
     template <class Report>
     void EndCompare(const std::string& why, Report report);
     // A compare's body threw: its session ends the compare as failed, naming why.

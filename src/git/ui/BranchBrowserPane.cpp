@@ -20,6 +20,7 @@
 #include "git/GitWrapper.h"
 #include "git/ui/GitPaneRequests.h"
 #include "git/ui/GitTreeCtrl.h"
+#include "git/ui/SearchFailedNotice.h"
 
 namespace sf = vdgit::scan;
 
@@ -57,9 +58,14 @@ public:
     }
     void SearchFinished() override
     {
-        Hand([](CVD_BranchBrowserPane* pane) {
-            pane->m_pBranchTree->RemoveNotUpdatedItems();
-            pane->ShowRows();
+        Hand([](CVD_BranchBrowserPane* pane) { EndSearch(pane); });
+    }
+    // A failed search ends as a finished one, so the rows it did not reach go, then says why.
+    void SearchFailed(const std::wstring& reason) override
+    {
+        Hand([reason](CVD_BranchBrowserPane* pane) {
+            EndSearch(pane);
+            vdgit::ui::WarnSearchFailed(reason);
         });
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override
@@ -106,6 +112,11 @@ public:
     }
 
 private:
+    static void EndSearch(CVD_BranchBrowserPane* pane)
+    {
+        pane->m_pBranchTree->RemoveNotUpdatedItems();
+        pane->ShowRows();
+    }
     // `dropped` runs instead of the work when the report is dropped.
     void Hand(std::function<void(CVD_BranchBrowserPane*)> work, std::function<void()> dropped = {})
     {

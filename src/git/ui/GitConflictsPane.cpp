@@ -30,6 +30,7 @@
 #include "git/ui/ConflictsPaneBtn.h"
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
+#include "git/ui/SearchFailedNotice.h"
 #include "git/ui/GitPaneRequests.h"
 #include "themes/ui/KortaButton.h"
 #include "widgets/ui/VDStatic.h"
@@ -64,6 +65,10 @@ public:
     void ScannedFolder(const std::wstring& folder) override
     {
         Hand([folder](CVD_WS_GitConflictsPane* pane) { pane->OnGitCFAddRepositoryToCombobox(folder); });
+    }
+    void SearchFailed(const std::wstring& reason) override
+    {
+        Hand([reason](CVD_WS_GitConflictsPane*) { vdgit::ui::WarnSearchFailed(reason); });
     }
     bool HasWindow() const override
     {

@@ -24,6 +24,7 @@
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPaneRequests.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
+#include "git/ui/SearchFailedNotice.h"
 #include "widgets/ui/VDStatic.h"
 
 // The search workers' side of the repositories pane: each report is copied and handed to the window thread, so a
@@ -69,6 +70,14 @@ public:
     void SearchFinished() override
     {
         Hand([](CVD_WS_GitRepositoriesPane* pane) { pane->FinishSearchPass(); }, false);
+    }
+    // A failed search ends its pass as a finished one would (the label stops saying it searches), then says why.
+    void SearchFailed(const std::wstring& reason) override
+    {
+        Hand([reason](CVD_WS_GitRepositoriesPane* pane) {
+            pane->FinishSearchPass();
+            vdgit::ui::WarnSearchFailed(reason);
+        }, false);
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override
     {

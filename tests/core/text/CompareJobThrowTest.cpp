@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -49,6 +50,28 @@ TEST_F(CompareJob, AReadThatThrowsEndsTheCompareNamingWhy)
     EXPECT_TRUE(s.completed);
     EXPECT_FALSE(s.IsCompareRunning());
     EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::out_of_range: byte past the end");
+    EXPECT_FALSE(vdtest::LeaksFound());
+}
+
+// Of two readers that fail at once, the one out of memory is what the user hears of: the memory notice says
+// what to do, an internal error does not. The reader that threw is no input that failed to load.
+TEST_F(CompareJob, AReaderOutOfMemoryOutranksAReaderThatThrew)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "one\ntwo\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "one\n2\n"));
+    s.onRead = [](int pane) {
+        if (pane == 1)
+            throw std::out_of_range("byte past the end");
+        throw std::bad_alloc();
+    };
+    ASSERT_TRUE(s.StartCompare());
+    s.JoinCompareThread();
+    EXPECT_TRUE(s.completed);
+    EXPECT_FALSE(s.IsCompareRunning());
+    EXPECT_EQ(s.m_sCompareError, L"Unfortunately, the files you're comparing exceed the available memory. The "
+                                 L"comparison will be aborted.");
+    EXPECT_EQ(s.GetSessionDetails()->m_nUnloadedInputs & 1u, 0u) << "the input that threw counts as unloaded";
     EXPECT_FALSE(vdtest::LeaksFound());
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <stdexcept>
 
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
@@ -171,6 +172,42 @@ TEST_F(FolderMergeCommands, PromptBeforeReplacingNewerFilesIsTheSwitchTheMergeFo
         EXPECT_EQ(Asked(no, L"Merge older file/folder over newer one?"), on ? 1u : 0u);
         EXPECT_EQ(Bytes(fs::path(b) / "f.txt"), on ? "newer, longer" : "older");
     }
+}
+
+// A copy whose work throws on its worker (here its question about a newer target) says why once, and the panes are
+// compared afresh: which rows the run brought up to date before it threw is not known, so none is shown from before.
+TEST_F(FolderMergeCommands, ACopyThatThrowsSaysWhyAndComparesAfresh)
+{
+    vdConfig::Instance()->SetPromptOnMerge(4); // the merge's own question answered yes unasked
+    const std::string a = Tree("a", {{"f.txt", "older"}});
+    const std::string b = Tree("b", {{"f.txt", "newer, longer"}});
+    SameTimes(a, 1700000000);
+    SameTimes(b, 1700009000);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    Command(ID_MERGE_PROMPT_REPLACEMENT_NEWER_FILE, 1);
+    // A change on disk that only a new compare shows.
+    Write("b/new.txt", "came meanwhile");
+    ASSERT_FALSE(ShownColour(*f, 2, "new.txt"));
+
+    struct ThrowingPrompt : RecordingPrompt {
+        int MessageBoxRemembered(const std::wstring& message, const std::wstring& caption, long style,
+                                 const std::vector<stMessageBoxBtnData>& shown, unsigned& saved,
+                                 const std::wstring& label, bool& auxChecked) override
+        {
+            if (message == L"Merge older file/folder over newer one?")
+                throw std::runtime_error("no room for the question");
+            return RecordingPrompt::MessageBoxRemembered(message, caption, style, shown, saved, label, auxChecked);
+        }
+    } prompt;
+    Select(*f, {"f.txt"});
+    ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+    EXPECT_EQ(prompt.messages, std::vector<std::wstring>{L"The operation stopped on an internal error: "
+                                                         L"std::runtime_error: no room for the question"});
+    EXPECT_EQ(Bytes(fs::path(b) / "f.txt"), "newer, longer");
+    EXPECT_TRUE(PumpUntil([&] { return ShownColour(*f, 2, "new.txt").has_value(); }))
+        << "the panes show the folders as they are now";
 }
 
 TEST_F(FolderMergeCommands, AcceptAllAndThreeWayPairsCopyFromTheirSourceToTheirTarget)

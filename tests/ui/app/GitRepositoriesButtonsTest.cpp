@@ -15,8 +15,13 @@
 #include "commands/CommandIds.h"
 #include "git/GitScanWalk.h"
 #include "git/ui/GitPanes.h"
+#include "git/GitWrapper.h"
 #include "support/GitRepo.h"
 #include "support/ModalScript.h"
+#include "support/RecordingPrompt.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "widgets/ui/VDStatic.h"
 
 namespace vdtest {
 namespace {
@@ -155,6 +160,33 @@ TEST_F(GitRepositoriesButtons, AddKeepsTheRepositoriesListedBefore)
     // A folder with nothing new in it changes nothing.
     AddFolder(work / "two");
     EXPECT_TRUE(Lists({alpha, beta, gamma})) << Shown();
+}
+
+// A refresh that cannot run says why, once, and ends its pass: the label stops telling of a search and the
+// repositories listed before stay.
+TEST_F(GitRepositoriesButtons, ARefreshWithoutGitSaysSoOnceAndEndsItsPass)
+{
+    const std::filesystem::path work = std::filesystem::path(std::getenv("HOME")) / "work";
+    std::filesystem::create_directories(work / "alpha");
+    ASSERT_EQ(Git(work / "alpha", {"init", "-q", "-b", "main"}), 0);
+    AddFolder(work);
+    const std::vector<std::wstring> listed{(work / "alpha").wstring()};
+    ASSERT_TRUE(Lists(listed)) << Shown();
+
+    // A core of its own, which looks git up afresh on a search path without it.
+    TempDir emptyBin;
+    const ScopedEnv noGit("PATH", emptyBin.path().string());
+    CGitWrapper withoutGit;
+    withoutGit.m_bGit = true;
+    pane_->SetGitCore(&withoutGit);
+    RecordingPrompt prompt;
+    Press(CVD_WS_GitRepositoriesPane::kRefreshButtonId);
+    EXPECT_TRUE(PumpUntil([&] { return !prompt.messages.empty() && !pane_->IsScanningRunning(); }));
+    Pump();
+    EXPECT_EQ(prompt.messages, std::vector<std::wstring>{L"Git was not found."});
+    EXPECT_EQ(pane_->GetRepositoryPaths(), listed);
+    EXPECT_EQ(pane_->GetCountLabel()->GetLabelText(), "1 Git repositories found on system");
+    pane_->SetGitCore(&ProgramGit());
 }
 
 } // namespace

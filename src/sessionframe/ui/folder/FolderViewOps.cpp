@@ -285,6 +285,13 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated, const std
         CompareFoldersAfresh();
         return;
     }
+    // A run that threw did part of its work on disk and skipped its own end (rows, uploads): which rows are
+    // still right is not known, so the folders are compared afresh.
+    if (!failure.empty()) {
+        m_reopenFolders = OpenFolderNames();
+        CompareFoldersAfresh();
+        return;
+    }
     if (!iResult)
         return;
     if (refreshWanted || (!bUpdated && d.m_bRefreshAfterMerge)) {

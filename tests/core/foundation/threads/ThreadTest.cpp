@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -258,19 +259,46 @@ TEST_F(ThreadTest, ABodyThatThrowsStillEndsItsCompareOrSignal)
 }
 
 // The completion report is made after the body: when memory runs out for it (its record, its post), the session
-// still ends the compare, as failed, naming why, instead of waiting for a report that never comes.
+// still ends the compare, as failed, and hears the end (with no record) to show why. A body that threw first is
+// the cause it is told, not the report's own failure.
 TEST_F(ThreadTest, ACompletionReportThatCannotBeMadeEndsTheCompareAsFailed)
 {
-    for (const int type : {1, 3}) {
-        SCOPED_TRACE(type);
+    struct Case {
+        const char* name;
+        int type;
+        vd::ThreadBody body; // null: the recording body, which ends well
+        std::wstring why;
+    };
+    const Case cases[] = {
+        {"text compare", 1, nullptr, L"std::bad_alloc: std::bad_alloc"},
+        {"binary compare", 3, nullptr, L"std::bad_alloc: std::bad_alloc"},
+        {"text compare whose body threw", 1, &ThrowsStandard, L"std::out_of_range: row 12 past the end"},
+        {"binary compare whose body threw", 3, &ThrowsStandard, L"std::out_of_range: row 12 past the end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         SessionWithWindow session(VD_MODE_TEXT);
         int binaryBlock = 0;
-        vd::SetHeadlessReceiver([](vd::PostedMessage&& m) {
-            if (m.type == vdxEVT_THREAD_COMPLETED_EVENT)
+        if (c.body)
+            vd::SetThreadBody(c.type, c.body, [](void* block) -> vd::SessionContext* {
+                return static_cast<vd::SessionContext*>(block);
+            });
+        // The first completion cannot be posted; what comes after it is received.
+        std::vector<vd::PostedMessage> ends;
+        bool refused = false;
+        vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
+            if (m.type != vdxEVT_THREAD_COMPLETED_EVENT)
+                return;
+            if (!std::exchange(refused, true))
                 throw std::bad_alloc();
+            ends.push_back(std::move(m));
         });
-        RunToEnd(type, type == 1 ? static_cast<void*>(&session) : &binaryBlock, &session);
-        EXPECT_EQ(session.failures, std::vector<std::wstring>{L"std::bad_alloc: std::bad_alloc"});
+        RunToEnd(c.type, c.type == 1 || c.body ? static_cast<void*>(&session) : &binaryBlock, &session);
+        EXPECT_EQ(session.failures, std::vector<std::wstring>{c.why});
+        ASSERT_EQ(ends.size(), 1u) << "the window hears the end";
+        EXPECT_EQ(ends[0].target, &session.handler);
+        EXPECT_TRUE(ends[0].record.Empty());
+        FillAllRows(std::make_integer_sequence<int, 32>());
     }
 }
 
