@@ -362,8 +362,8 @@ void CNavigation::KeepLast(const stChangeInfoTemp& chi)
 namespace {
 
 // Where a block stands on one side, in half lines: on its first line there, or just after the line a block
-// without lines there follows (its start is that line's number), before the next line. An alignment block has
-// its placeholders on the side it is named for the other side of.
+// without lines there follows (its start is that line's number), before the next line. Alignment blocks have
+// no lines on one side as deleted and added ones do: 'f' none on the second, 'g' none on the first.
 long long HalfLinePlace(long long from, char chr, bool second)
 {
     const bool noLines = second ? chr == VD_KIND_DELETED || chr == VD_KIND_GAP_LEFT

@@ -256,7 +256,8 @@ TEST_F(TextMergeNavigate, AfterAMergeNextAndPreviousTakeTheBlocksAroundTheMerged
                         const bool targetHadLines = m.chr != (leftToRight ? VD_KIND_DELETED : VD_KIND_ADDED) &&
                                                     m.chr != (leftToRight ? VD_KIND_ADDED : VD_KIND_DELETED);
                         const bool targetOnly = left.chr == (leftToRight ? VD_KIND_ADDED : VD_KIND_DELETED);
-                        if (targetHadLines && targetOnly && (leftToRight ? left.from1 == m.from1 : left.from0 == m.from0))
+                        const bool sameStart = leftToRight ? left.from1 == m.from1 : left.from0 == m.from0;
+                        if (targetHadLines && targetOnly && sameStart)
                             ++behind;
                     }
                     std::optional<BlockLines> expected;
