@@ -163,8 +163,9 @@ TEST_F(TextMergeNavigate, AfterMergingABlockWithoutSourceLinesNextAndPreviousKee
 // one, whose lines the merge left as they were, or says there is none; Next takes the first block from the merged
 // one's place on, or says there is none. By the source side's lines alone Previous took the block after the merged
 // one where both stood at one line of the first side, and wrapped to the last block where the merged one stood
-// before the second side's first line. Either direction, from or into the active pane, each pane of a three-way
-// session; a deletion takes the active pane's lines, as the editor's key sends it.
+// before the second side's first line. What a deletion left of the merged block counted as before it, by the
+// lines the deletion moved: Previous took it and Next passed it. Either direction, from or into the active pane,
+// each pane of a three-way session; a deletion takes the active pane's lines, as the editor's key sends it.
 TEST_F(TextMergeNavigate, AfterAMergeNextAndPreviousTakeTheBlocksAroundTheMergedOne)
 {
     struct Layout {
