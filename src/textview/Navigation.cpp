@@ -71,7 +71,11 @@ struct CNavigation::stPairContext {
 
 CNavigation::CNavigation(NavigationHost* pParentSession) : m_pParentSession(pParentSession) {}
 
-void CNavigation::ResetLast() { ci_From0_last = ci_From1_last = -1; }
+void CNavigation::ResetLast()
+{
+    ci_From0_last = ci_From1_last = -1;
+    ci_Chr_last = 0;
+}
 
 // ---- positions ----
 
@@ -342,21 +346,45 @@ int CNavigation::ActiveSidePlace(const stPairContext& p, const stChangeInfoTemp&
 
 bool CNavigation::RefindBySecondSide(const stPairContext& p)
 {
-    // The side the merge read from keeps its line numbers; the one it wrote does not, and a walk by those ran
-    // past the block left when the merge went into the active pane. A merge that wrote neither side leaves the
-    // active side's.
+    // The side the merge read from keeps its line numbers and the one it wrote does not, so the merged block is
+    // found again by the former. A merge that wrote neither side leaves the active side's.
     const int source = m_pParentSession->AfterMergeSourceSide();
     return source >= 0 ? source == 1 : !p.ActiveIsLeft();
 }
 
+void CNavigation::KeepLast(const stChangeInfoTemp& chi)
+{
+    ci_From0_last = static_cast<int>(chi.From0);
+    ci_From1_last = static_cast<int>(chi.From1);
+    ci_Chr_last = chi.chr;
+}
+
+namespace {
+
+// Where a block stands on one side, in half lines: on its first line there, or just after the line a block
+// without lines there follows (its start is that line's number), before the next line. Alignment blocks have
+// no lines on one side as deleted and added ones do: 'f' none on the second, 'g' none on the first.
+long long HalfLinePlace(long long from, char chr, bool second)
+{
+    const bool noLines = second ? chr == VD_KIND_DELETED || chr == VD_KIND_GAP_LEFT
+                                : chr == VD_KIND_ADDED || chr == VD_KIND_GAP_RIGHT;
+    return 2 * from + (noLines ? 1 : 0);
+}
+
+} // namespace
+
 bool CNavigation::AtOrAfterMerged(bool bySecond, const stChangeInfoTemp& chi) const
 {
-    const long long source = bySecond ? chi.From1 : chi.From0, other = bySecond ? chi.From0 : chi.From1;
-    const long long lastSource = bySecond ? ci_From1_last : ci_From0_last;
-    const long long lastOther = bySecond ? ci_From0_last : ci_From1_last;
-    // A block with no lines on the source side can stand at the same place there as the merged one (after its
-    // single line, or beyond an ignored line): the other side orders them.
-    return source > lastSource || (source == lastSource && other >= lastOther);
+    const long long place = HalfLinePlace(bySecond ? chi.From1 : chi.From0, chi.chr, bySecond);
+    const long long lastPlace = HalfLinePlace(bySecond ? ci_From1_last : ci_From0_last, ci_Chr_last, bySecond);
+    if (place != lastPlace)
+        return place > lastPlace;
+    // Lines at the merged block's first source line are what is left of it (after a deletion, say): it stands
+    // there still. Blocks without lines on the source side after one line (beyond an ignored line, say) are
+    // ordered by the other side.
+    if (place % 2 == 0)
+        return true;
+    return (bySecond ? chi.From0 : chi.From1) >= (bySecond ? ci_From0_last : ci_From1_last);
 }
 
 void CNavigation::SidePositions(unsigned char table, long long from, long long to, int& pos, int& end)
@@ -591,16 +619,16 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
         host->ClearAfterMerge();
     }
 
+    // Both sides' lines are kept whether or not a side is marked: an aligned block is marked only where it has
+    // lines, and the side it has none on can be the one a merge reads from, where the other side orders it.
+    KeepLast(chi);
+
     // Positions of the block on both sides.
     int pos1 = 1, end1 = 1, pos2 = 1, end2 = 1;
-    if (old1 != -1 || chi.From0 != 0) {
+    if (old1 != -1 || chi.From0 != 0)
         SidePositions(p.leftTable, chi.From0, chi.To0, pos1, end1);
-        ci_From0_last = static_cast<int>(chi.From0);
-    }
-    if (old2 != -1 || chi.From1 != 0) {
+    if (old2 != -1 || chi.From1 != 0)
         SidePositions(p.rightTable, chi.From1, chi.To1, pos2, end2);
-        ci_From1_last = static_cast<int>(chi.From1);
-    }
 
     // The sides keep in step.
     const bool adv1 = pos1 > old1, adv2 = pos2 > old2;
@@ -703,9 +731,9 @@ void CNavigation::GoPrevText(bool bConflict)
     } else if (mergePending) {
         result.ResetToEnd();
         block = result.GetCurrent();
-        // The last block before the one Next would take: by the source side's lines alone a block at the merged
-        // one's line on the first side was taken (the one after it), and with the merged block before the second
-        // side's first line the walk wrapped to the last block.
+        // The last block before the one Next would take. The blocks before the merged one kept their lines on
+        // both sides, and the side the merge read from kept all of them, so that side orders every block against
+        // the merged one; only a block without lines there at the same place needs the other side.
         const bool side2 = RefindBySecondSide(p);
         block = WalkUntil(result, block, chi, prev, [&](const stChangeInfoTemp& c) { return !AtOrAfterMerged(side2, c); });
         if (block && IsGap(block->Chr()))
@@ -720,9 +748,8 @@ void CNavigation::GoPrevText(bool bConflict)
 
     int pos1 = 0, end1 = 0, pos2 = 0, end2 = 0;
     SidePositions(p.leftTable, chi.From0, chi.To0, pos1, end1);
-    ci_From0_last = static_cast<int>(chi.From0);
     SidePositions(p.rightTable, chi.From1, chi.To1, pos2, end2);
-    ci_From1_last = static_cast<int>(chi.From1);
+    KeepLast(chi);
 
     // A side that did not move is not marked.
     if (!*p.click) {

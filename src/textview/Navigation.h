@@ -103,6 +103,8 @@ private:
     // Whether a block of the list a merge rebuilt stands at or after the merged one (found by the side bySecond
     // says): Next takes the first such block, Previous the last one before them.
     bool AtOrAfterMerged(bool bySecond, const stChangeInfoTemp& chi) const;
+    // Keeps the lines and kind of the block taken, which a merge of it finds its place by.
+    void KeepLast(const stChangeInfoTemp& chi);
     // Positions of the block on one side: false when the side is left at 1 (next, first block at line 0).
     void SidePositions(unsigned char table, long long from, long long to, int& pos, int& end);
     // Scrolls and selects the block in the panes and moves the views that follow.
@@ -161,6 +163,7 @@ private:
     int m_nActiveLine = -1;
     int ci_From0_last = -1;
     int ci_From1_last = -1;
+    char ci_Chr_last = 0;
     stChangeInfoTemp m_ChiTemp;
 };
 
