@@ -68,7 +68,9 @@ void MainFrameMenus::OnUpdateNewFolderSyncSessionPopup(wxUpdateUIEvent& event)
 void MainFrameMenus::OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
-    const int mode = s ? ActiveMode(s) : VD_MODE_NONE;
+    if (!s)
+        return;
+    const int mode = ActiveMode(s);
     if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) {
         event.Enable(false);
         return;
