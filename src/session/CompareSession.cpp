@@ -82,7 +82,9 @@ void vdCompareSession::InitModes()
         d.SetDirModes(GetCompareMode() == VD_MODE_FOLDER_3WAY ? d.GetDir3Mode() : d.GetDirMode());
         break;
     case VD_MODE_FOLDER_SYNC:
+        // A synchronisation compares two folders: coming from three, the two-way controller takes over.
         d.InitDirModes();
+        d.SetDirModes(d.GetDirMode());
         d.InitSyncModes();
         break;
     default:

@@ -175,7 +175,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     }
     in.folderThreads = s->m_nFMSThreadsCounter;
     in.goButtonState = s->m_iGoButtonState;
-    in.startButton = s->View<vdFolderView>().m_bStartBtnEnable;
+    in.startButton = s->View<vdFolderView>().StartOffered();
     in.cancelButton = s->View<vdFolderView>().m_bCancelBtnEnable;
     in.syncCheckBox = s->View<vdFolderView>().m_bSyncChkBoxEnable;
     in.progressLabel = s->View<vdFolderView>().m_pProgresStatic != nullptr;

@@ -75,12 +75,19 @@ void MainFrameMenus::OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event)
         event.Enable(false);
         return;
     }
-    // 1-3 and 3-1 need the first folder, 2-3 and 3-2 the second; a three-way session also the third.
+    // 1-2 and 2-1 need the first two folders; 1-3 and 3-1 the first, 2-3 and 3-2 the second, a three-way
+    // session also the third.
     const int id = event.GetId();
-    const bool first = id == ID_MODE_FOLDER_SYNC_1_3_POP || id == ID_MODE_FOLDER_SYNC_3_1_POP;
-    bool enable = FolderPathFilled(first ? s->View<vdFolderView>().GetDirFrm1() : s->View<vdFolderView>().GetDirFrm2());
-    if (mode == VD_MODE_FOLDER_3WAY)
-        enable = enable && FolderPathFilled(s->View<vdFolderView>().GetDirFrm3());
+    const vdFolderView& view = s->View<vdFolderView>();
+    bool enable = false;
+    if (id == ID_MODE_FOLDER_SYNC_1_2_POP || id == ID_MODE_FOLDER_SYNC_2_1_POP) {
+        enable = FolderPathFilled(view.GetDirFrm1()) && FolderPathFilled(view.GetDirFrm2());
+    } else {
+        const bool first = id == ID_MODE_FOLDER_SYNC_1_3_POP || id == ID_MODE_FOLDER_SYNC_3_1_POP;
+        enable = FolderPathFilled(first ? view.GetDirFrm1() : view.GetDirFrm2());
+        if (mode == VD_MODE_FOLDER_3WAY)
+            enable = enable && FolderPathFilled(view.GetDirFrm3());
+    }
     event.Enable(enable);
 }
 

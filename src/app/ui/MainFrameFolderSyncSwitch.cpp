@@ -45,22 +45,23 @@ void MainFrameViewCommands::OnFolderSyncNN(int iLeft, int iRight)
     const wxString right = folderOf(iRight);
     if (!session->TryToReOpenSession(VD_MODE_FOLDER_SYNC, mode, 0))
         return;
-    m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()),
-                                                 VD_MODE_FOLDER_SYNC);
     vdFolderView& view = session->View<vdFolderView>();
     // A pane that already holds its folder keeps it and its result: 1 to 2 only turns the switch.
     const wxString wanted[] = {left, right};
+    bool moved = false;
     for (int pane = 1; pane <= 2; ++pane) {
         const vdxComboBox* box = view.PathBox(pane);
         if (!box || box->GetWindowText() == wanted[pane - 1])
             continue;
+        moved = true;
         if (wanted[pane - 1].empty())
             view.CloseFolderPane(pane);
         else
             view.LoadFolderIntoPane(pane, wanted[pane - 1]);
     }
-    session->UpdateTabCaption(false);
-    session->Layout();
-    m_frame.Menus().UpdateActiveSessionMenus();
+    // A result of other folders, or of these the other way round, is no plan for this pair: Go makes one.
+    if (moved)
+        view.WithdrawSyncStart();
+    ShowReopenedSession(*session, VD_MODE_FOLDER_SYNC);
     view.SetDirFocus(1);
 }

@@ -68,6 +68,15 @@ void MainFrameViewCommands::OnUpdateModeCommand(wxUpdateUIEvent& event)
     event.Check(shown == command.target);
 }
 
+void MainFrameViewCommands::ShowReopenedSession(vdMDIChildFrame& session, int mode)
+{
+    m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()),
+                                                 mode);
+    session.UpdateTabCaption(false);
+    session.Layout();
+    m_frame.Menus().UpdateActiveSessionMenus();
+}
+
 void MainFrameViewCommands::OnTableModeCommand(wxCommandEvent&)
 {
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
@@ -78,11 +87,7 @@ void MainFrameViewCommands::OnTableModeCommand(wxCommandEvent&)
     const vdSessionDetails* d = session->GetSessionDetails();
     const bool anyName = d && (!d->GetFileName(1).empty() || !d->GetFileName(2).empty());
     session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
-    session->UpdateTabCaption(false);
-    m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()),
-                                                 VD_MODE_TABLE);
-    session->Layout();
-    m_frame.Menus().UpdateActiveSessionMenus();
+    ShowReopenedSession(*session, VD_MODE_TABLE);
     if (vdSessionView* view = session->ActiveView(); view && view->PathBox(1)) {
         vdxComboBox* box = view->PathBox(1);
         box->ChangeValue(box->GetValue());
@@ -110,10 +115,7 @@ void MainFrameViewCommands::OnBinaryModeCommand(wxCommandEvent& event)
         anyName = modes->LoadFileName(name, side, false, false, true) != CBinModes::kNotLoaded || anyName;
     }
     session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
-    session->UpdateTabCaption(false);
-    m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()), target);
-    session->Layout();
-    m_frame.Menus().UpdateActiveSessionMenus();
+    ShowReopenedSession(*session, target);
 }
 
 void MainFrameViewCommands::OnTextModeCommand(wxCommandEvent& event)
@@ -150,10 +152,7 @@ void MainFrameViewCommands::OnTextMode(bool b3Way, bool bGitMode, unsigned int u
         const bool anyName = d && (!d->GetFileName(1).empty() || !d->GetFileName(2).empty() ||
                                    (sides == 3 && !d->GetFileName(3).empty()));
         session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
-        session->UpdateTabCaption(false);
-        m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()), target);
-        session->Layout();
-        m_frame.Menus().UpdateActiveSessionMenus();
+        ShowReopenedSession(*session, target);
     }
     // The first path box takes the focus, its text as it was.
     if (vdxTextCompareFrm* pane = session->TextView().m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {
@@ -181,10 +180,7 @@ void MainFrameViewCommands::OnDirMode(bool b3Way)
     if (differs) {
         if (!session->TryToReOpenSession(target, mode, 0))
             return;
-        m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()), target);
-        session->UpdateTabCaption(false);
-        session->Layout();
-        m_frame.Menus().UpdateActiveSessionMenus();
+        ShowReopenedSession(*session, target);
     }
     if (DirTreeFrame* pane = session->View<vdFolderView>().GetDirFrm1(); pane && pane->GetCombo()) {
         vdxComboBox* box = pane->GetCombo();

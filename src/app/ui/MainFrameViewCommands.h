@@ -10,6 +10,7 @@
 #include "app/ui/MainFrameComponent.h"
 
 class wxUpdateUIEvent;
+class vdMDIChildFrame;
 
 class MainFrameViewCommands : public MainFrameComponent {
 public:
@@ -73,6 +74,8 @@ public:
     // The switch to a folder (b3Way false) or three-way folder session; a synchronisation counts as a folder
     // session. The first folder pane's path box takes the focus.
     void OnDirMode(bool b3Way);
+    // After a re-open into mode: the tab's picture and caption, the layout and the menus of the new mode.
+    void ShowReopenedSession(vdMDIChildFrame& session, int mode);
     // Session > Sync Folders... > Synchronize x to y: the active folder session becomes a synchronisation of
     // folder pane x's folder (left) with pane y's (right), to be compared by Go.
     void OnFolderSyncCommand(wxCommandEvent& event);

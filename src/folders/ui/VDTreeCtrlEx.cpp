@@ -332,6 +332,27 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
         DeleteChildren(GetRootItem());
 }
 
+void CVDTreeCtrlEx::UseColumnsOf(int iCompareMode)
+{
+    // The two-way modes share one column set: the sync switch only shows or hides its actions.
+    const bool threeWay = iCompareMode == VD_MODE_FOLDER_3WAY;
+    if (threeWay == m_bDir3Mode)
+        return;
+    // The rows were laid out for the old columns.
+    DeleteChildrenItem();
+    if (m_pCombo)
+        m_pCombo->Hide();
+    while (GetColumnCount() > 0)
+        RemoveColumn(GetColumnCount() - 1);
+    m_iCompareMode = iCompareMode;
+    m_bDir3Mode = threeWay;
+    m_columns = CFolderColumns(iCompareMode, m_TreeClassIndex);
+    m_lastStatusImages = {};
+    CreateColumns();
+    LoadImageList();
+    FMSSetColumnWidthForAll(-1);
+}
+
 void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)
 {
     stDirTreeColumnData* c = m_columns.Find(uiColID);

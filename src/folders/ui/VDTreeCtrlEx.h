@@ -77,6 +77,8 @@ public:
     // Sizes right, dates by the "Date Time Alignment" setting given (VDTreeCtrlExAlignment.cpp).
     void ApplyValueAlignments(int iDateTimeAlignment);
     void DeleteChildrenItem();
+    // Lets go of the rows and takes the columns and pictures of iCompareMode, when they differ from the ones it has.
+    void UseColumnsOf(int iCompareMode);
 
     void ShowHideColumn(std::uint32_t uiColID, bool bShow);
     // A stored column layout ("|"-separated id, state and width per column): the columns it hides are hidden,

@@ -111,8 +111,16 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
         // The folder panes stay with their paths; only the layout and the controller change. A layout without
         // the third pane lets go of what it shows: an archive there takes its changes first, or the session
         // stays as it is.
-        if (old3Way && !korta_util::Is3WayMode(iNewMode) && !View<vdFolderView>().WriteArchivesWithout(3))
+        const bool dropsThird = old3Way && !korta_util::Is3WayMode(iNewMode);
+        if (dropsThird && !View<vdFolderView>().WriteArchivesWithout(3))
             return 0;
+        // Nor does the record name a third folder the session no longer compares.
+        if (dropsThird) {
+            m_pSessionDetails->SetFileName(3, std::wstring());
+            m_pSessionDetails->SetFileNameSet(3, false);
+            m_pSessionDetails->ResetAliasData(3);
+            m_strFile3.clear();
+        }
         SetCompareMode(iNewMode);
         SetSessionTitle(title, false);
         ReInit(iOldMode, uiGitCreationFlags);

@@ -2,6 +2,7 @@
 // synchronisation of pane x's folder (left) with pane y's (right), its switch ticked, and Go compares those two.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 
@@ -18,6 +19,12 @@ namespace {
 class FolderSyncSwitch : public FolderSessionPage {
 protected:
     static wxString Shown(vdMDIChildFrame& f, int pane) { return f.View<vdFolderView>().PathBox(pane)->GetWindowText(); }
+    // Start Sync as the button and the frame's update rule offer it.
+    bool StartOn(vdMDIChildFrame& f)
+    {
+        wxButton* start = f.View<vdFolderView>().SyncStartButton();
+        return start->IsEnabled() || Enabled(start->GetId());
+    }
 };
 
 TEST_F(FolderSyncSwitch, EachItemSynchronisesTheFoldersItNamesLeftToRight)
@@ -28,11 +35,13 @@ TEST_F(FolderSyncSwitch, EachItemSynchronisesTheFoldersItNamesLeftToRight)
         int command;
         int left; // the folder (1 to 3) that ends in pane 1, and the one that ends in pane 2
         int right;
+        bool keepsResult; // the panes keep their folders, so the result shown stays the plan
     } rows[] = {
-        {"1 to 2 keeps the panes", false, ID_MODE_FOLDER_SYNC_1_2_POP, 1, 2},
-        {"2 to 1 swaps them", false, ID_MODE_FOLDER_SYNC_2_1_POP, 2, 1},
-        {"3 to 1 of three", true, ID_MODE_FOLDER_SYNC_3_1_POP, 3, 1},
-        {"2 to 3 of three", true, ID_MODE_FOLDER_SYNC_2_3_POP, 2, 3},
+        {"1 to 2 keeps the panes", false, ID_MODE_FOLDER_SYNC_1_2_POP, 1, 2, true},
+        {"2 to 1 swaps them", false, ID_MODE_FOLDER_SYNC_2_1_POP, 2, 1, false},
+        {"3 to 1 of three", true, ID_MODE_FOLDER_SYNC_3_1_POP, 3, 1, false},
+        {"2 to 3 of three", true, ID_MODE_FOLDER_SYNC_2_3_POP, 2, 3, false},
+        {"1 to 2 of three", true, ID_MODE_FOLDER_SYNC_1_2_POP, 1, 2, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -56,20 +65,61 @@ TEST_F(FolderSyncSwitch, EachItemSynchronisesTheFoldersItNamesLeftToRight)
         EXPECT_TRUE(f->View<vdFolderView>().SyncFolderCheck()->GetValue());
         EXPECT_EQ(Shown(*f, 1), wxString::FromUTF8(folders[row.left - 1]));
         EXPECT_EQ(Shown(*f, 2), wxString::FromUTF8(folders[row.right - 1]));
+        // The record names no folder beyond the two.
+        EXPECT_TRUE(f->GetSessionDetails()->GetFileName(3).empty());
+        // Rows of other folders, or of three, are no plan for this pair: nothing to start until Go.
+        if (!row.keepsResult) {
+            EXPECT_FALSE(StartOn(*f));
+            if (row.threeWay)
+                EXPECT_LE(f->View<vdFolderView>().FolderTree(1)->GetCount(), 1u) << "three-way rows left";
+        }
 
         // Go compares the two folders now named.
         Command(ID_VIEW_GO);
         ASSERT_TRUE(WaitShown(*f));
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(folders[row.left - 1]).ToStdWstring());
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(folders[row.right - 1]).ToStdWstring());
-        // The rows show what the rule set would do. Trees first built for three folders keep their three-way
-        // columns, which have no action column.
-        if (!row.threeWay) {
-            for (int pane : {1, 2})
-                EXPECT_TRUE(f->View<vdFolderView>().FolderTree(pane)->IsColOn(kColAction)) << pane;
-        }
+        // The rows show what the rule set would do, and only then may Start do it.
+        for (int pane : {1, 2})
+            EXPECT_TRUE(f->View<vdFolderView>().FolderTree(pane)->IsColOn(kColAction)) << pane;
+        EXPECT_TRUE(StartOn(*f));
         DestroyFrame();
     }
+}
+
+TEST_F(FolderSyncSwitch, ItemsNeedAFolderSessionWithTheFoldersTheyName)
+{
+    const std::string a = Tree("na", {{"one.txt", "1"}}), b = Tree("nb", {{"one.txt", "22"}});
+    // A synchronisation already: no switch to make.
+    vdMDIChildFrame* f = Open({"-d", a, b});
+    ASSERT_NE(f, nullptr);
+    Command(ID_MODE_FOLDER_SYNC_1_2_POP);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    for (int id : {ID_MODE_FOLDER_SYNC_1_2_POP, ID_MODE_FOLDER_SYNC_2_1_POP})
+        EXPECT_FALSE(Enabled(id)) << id;
+    DestroyFrame();
+
+    // Two-way with the second pane empty: neither order has its two folders.
+    f = Open({"-d", a, b});
+    ASSERT_NE(f, nullptr);
+    f->View<vdFolderView>().CloseFolderPane(2);
+    ASSERT_TRUE(Shown(*f, 2).empty());
+    for (int id : {ID_MODE_FOLDER_SYNC_1_2_POP, ID_MODE_FOLDER_SYNC_2_1_POP})
+        EXPECT_FALSE(Enabled(id)) << id;
+    DestroyFrame();
+}
+
+TEST_F(FolderSyncSwitch, AnEmptySideOffersNoStart)
+{
+    // 3 to 1 of a two-way session leaves the left pane without a folder.
+    vdMDIChildFrame* f = Open({"-d", Tree("ea", {{"only_a.txt", "1"}}), Tree("eb", {{"only_b.txt", "2"}})});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Enabled(ID_MODE_FOLDER_SYNC_3_1_POP));
+    Command(ID_MODE_FOLDER_SYNC_3_1_POP);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    ASSERT_TRUE(Shown(*f, 1).empty());
+    EXPECT_FALSE(StartOn(*f));
+    EXPECT_FALSE(f->View<vdFolderView>().StartOffered());
 }
 
 } // namespace

@@ -100,6 +100,9 @@ public:
     // Pane n's (1 to 3) address bar, and its sash window holding its folder pane, unless made already.
     vdxDirAddressBar* MakeFolderAddressBar(int n);
     void MakeFolderPane(int n);
+    // The panes take the columns of mode, when they were made for three folders and it compares two, or the
+    // other way round; the rows and result they showed go.
+    void UseFolderPanesOf(int mode);
     // The third pane of a layout made two-way, placed in the grids as the others were.
     void MakeLateThirdFolderPane();
     // Puts the third address bar and sash window in their grids' last columns.
@@ -140,7 +143,7 @@ public:
     DirTreeFrame* m_pFMSDirCompareFrm1 = nullptr;
     DirTreeFrame* m_pFMSDirCompareFrm2 = nullptr;
     DirTreeFrame* m_pFMSDirCompareFrm3 = nullptr;
-    // The mode the folder panes were first made in; a later third pane is made alike.
+    // The mode the folder panes were made for (UseFolderPanesOf); a later third pane is made alike.
     int m_folderPanesMode = -1;
     wxBoxSizer* m_pSMSSizer1 = nullptr;
     wxCheckBox* m_pSyncFolderCheck = nullptr;
@@ -495,6 +498,11 @@ public:
     void SettleSyncState();
     // Start, Cancel, the switch and the rule controls enabled from their flags and the session's mode.
     void UpdateSyncControls();
+    // Start may run: its flag is on, both panes name a folder and both show each row's action, so that a sync
+    // does only what the user saw.
+    bool StartOffered() const;
+    // Start and Cancel off until the next result: the one loaded was made for other folders.
+    void WithdrawSyncStart();
     // Shows or hides the sync row's gauge.
     void ShowHideSyncProgress(int bShow);
     // At the session's width, hides "Start Sync" with the gauge and its text first, then "Cancel Sync".

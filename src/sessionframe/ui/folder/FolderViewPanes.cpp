@@ -81,6 +81,8 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
         m_frame.TextView().m_bPane1 = m_frame.TextView().m_bPane2 = m_frame.TextView().m_bPane3 = 0;
         m_frame.SetSizer(m_pFMSSizer, false);
         m_pFMSSizer->ShowItems(true);
+        if (threeWay != (m_folderPanesMode == VD_MODE_FOLDER_3WAY))
+            UseFolderPanesOf(mode);
         if (threeWay) {
             // A three-way compare has no actions to offer, so no synchronisation either.
             ShowItems(m_pSMSSizer1, false);
@@ -199,6 +201,18 @@ vdxDirAddressBar* vdFolderView::MakeFolderAddressBar(int n)
         bar = new vdxDirAddressBar(this, m_frame.GetSessionId(), m_folderPanesMode, n, &m_frame, n, wxString(),
                                    wxBORDER_NONE);
     return bar;
+}
+
+void vdFolderView::UseFolderPanesOf(int mode)
+{
+    // Three folders and two have columns and pictures of their own. The rows shown compared other folders in
+    // another way: they go, and with them what Go would only refresh.
+    m_folderPanesMode = mode;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (CVDTreeCtrlEx* tree = FolderTree(pane))
+            tree->UseColumnsOf(mode);
+    m_frame.m_bComparisonCompleted = false;
+    m_frame.SetGoBtnState(VD_GO_READY, false);
 }
 
 void vdFolderView::MakeFolderPane(int n)

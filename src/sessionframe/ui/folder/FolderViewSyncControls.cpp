@@ -20,13 +20,16 @@
 #include "folders/FolderResult.h"
 #include "folders/SyncRowLayout.h"
 #include "folders/SyncRules.h"
+#include "folders/FolderColumns.h"
 #include "folders/ui/RulesComboWidth.h"
+#include "folders/ui/VDTreeCtrlEx.h"
 #include "folders/ui/SyncRulesDlg.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/folder/FolderOpFrameHost.h"
+#include "widgets/ui/VdxComboBox.h"
 
 CDirModes* vdFolderView::SyncModes() const
 {
@@ -131,13 +134,35 @@ void vdFolderView::SettleSyncState()
     UpdateSyncControls();
 }
 
+bool vdFolderView::StartOffered() const
+{
+    if (!m_bStartBtnEnable)
+        return false;
+    for (int pane = 1; pane <= 2; ++pane) {
+        const vdxComboBox* box = PathBox(pane);
+        const CVDTreeCtrlEx* tree = FolderTree(pane);
+        if (!box || box->GetWindowText().empty() || !tree || !tree->IsColOn(kColAction))
+            return false;
+    }
+    return true;
+}
+
+void vdFolderView::WithdrawSyncStart()
+{
+    if (CDirModes* dm = SyncRowModes())
+        dm->ChangeSyncState(1, false);
+    m_bStartBtnEnable = false;
+    m_bCancelBtnEnable = false;
+    UpdateSyncControls();
+}
+
 void vdFolderView::UpdateSyncControls()
 {
     const bool sync = m_frame.GetCompareMode() == VD_MODE_FOLDER_SYNC;
     const bool same = Record() && Record()->m_bSame;
     // The main frame's update rule applies the same flags once idle; here they take effect at once.
     if (m_pStartBtn)
-        m_pStartBtn->Enable(sync && m_bStartBtnEnable && !same);
+        m_pStartBtn->Enable(sync && StartOffered() && !same);
     if (m_pCancelBtn)
         m_pCancelBtn->Enable(sync && m_bCancelBtnEnable && !same);
     if (m_pSyncFolderCheck)
@@ -277,7 +302,7 @@ void vdFolderView::OnSyncRulesCmbbxClicked(wxCommandEvent&)
 void vdFolderView::OnSyncStartClicked(wxCommandEvent&)
 {
     CDirModes* dm = SyncModes();
-    if (!dm || !SyncRowModes())
+    if (!dm || !SyncRowModes() || !StartOffered())
         return;
     dm->EnableCancelBtn(1, true);
     m_bSyncChkBoxEnable = true;
