@@ -25,7 +25,7 @@ public:
     // One vertical scroll event; false when the move was refused (nothing changes).
     bool ScrollVert(BinaryScroll type, std::int64_t thumb);
     // A horizontal step or a thumb moved to thumbPos pixels. `end` is how far the rows may be scrolled right, in
-    // pixels: a step stops there, and none goes past it or left of the rows' start. False when nothing moved.
+    // pixels: a step stops there, or at the rows' start. False when nothing moved.
     bool ScrollHorz(BinaryScroll type, int thumbPos, int end);
     // Brings rows scrolled right past `end` back to it; false when they were not past it.
     bool ClampHorz(int end);
