@@ -115,7 +115,6 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
     wxClientDC dc(this);
     dc.SetFont(m_Font.IsOk() ? m_Font : GetFont());
     const wxSize a = dc.GetTextExtent("A");
-    m_FontWidth = a.GetWidth();
     const std::int64_t count = m_scroll.Count();
     // The bars a layout shows take room of their own from the rows: laid out once more in the room they leave.
     for (int pass = 0; pass < 2; ++pass) {
@@ -155,12 +154,36 @@ void vdxBinaryCtrl::FitHorzBarLater()
     });
 }
 
+int vdxBinaryCtrl::OwnHorzEnd() const { return std::max(HorzRange() - GetClientSize().GetWidth(), 0); }
+
+bool vdxBinaryCtrl::SidewaysWithPartner() const
+{
+    // The bar moves the panes together while they scroll sideways together, the wheel while they do vertically.
+    return m_pPartner && m_pParentSession &&
+           (m_pParentSession->SyncHorizontalScroll() || m_pParentSession->SyncVerticalScroll());
+}
+
+int vdxBinaryCtrl::HorzEnd() const
+{
+    // Panes of other widths (one shows a vertical bar, the other none) have other ends: together they share the
+    // further one, so that they stay aligned and each still reaches its own end; the other shows a strip.
+    return SidewaysWithPartner() ? std::max(OwnHorzEnd(), m_pPartner->OwnHorzEnd()) : OwnHorzEnd();
+}
+
 void vdxBinaryCtrl::FitHorzBar()
 {
     // Rows that became narrower (other glyphs on show, fewer offset digits) or a view that became wider: rows
-    // scrolled to their old end would leave a blank strip on the right, so they move back to their end. Steps
-    // never come here: their own stop may show the last character whole past the measured end.
-    if (m_scroll.ClampHorz(HorzRange(), GetClientSize().GetWidth()))
+    // scrolled to their old end would leave a blank strip on the right, so they move back to their end; panes
+    // that scroll together move back to their shared one.
+    const int end = HorzEnd();
+    FitHorzBarTo(end);
+    if (SidewaysWithPartner())
+        m_pPartner->FitHorzBarTo(end);
+}
+
+void vdxBinaryCtrl::FitHorzBarTo(int end)
+{
+    if (m_scroll.ClampHorz(end))
         Refresh(false);
     UpdateHorzBar(-m_scroll.LastX());
 }
@@ -177,12 +200,10 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
 {
     // Measured from where the rows stand and the room they have now: the toolkit's bar can still hold the page
     // of a layout in passing (a bar shown or hidden), and stepping by it would run the rows out of the view.
-    if (!m_scroll.ScrollHorz(type, thumbPos, -m_scroll.LastX(), GetClientSize().GetWidth(),
-                             GetScrollRange(wxHORIZONTAL)))
+    if (!m_scroll.ScrollHorz(type, thumbPos, HorzEnd()))
         return false;
     Refresh(false);
-    const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
-    UpdateHorzBar(thumb ? thumbPos : m_scroll.HorzStep() * m_FontWidth);
+    UpdateHorzBar(-m_scroll.LastX());
     return true;
 }
 

@@ -298,7 +298,8 @@ TEST_F(BinarySession, ARowWiderThanItsPaneShowsItsBarAndTheRowsEndCanBeReached)
         const int rowEnd = view->RowLeft() + row, room = view->GetClientSize().x;
         EXPECT_LE(rowEnd, room) << "the last byte's character cannot be reached";
         EXPECT_GT(rowEnd, room - step) << "the rows ran on past their end";
-        // A step is a character; the bar stops at its end where the last step goes past it.
+        // A step is a character; the bar stops at its own end where the rows go on to the end they share with
+        // the other pane (a pane a little wider, or narrower).
         EXPECT_NEAR(view->GetScrollPos(wxHORIZONTAL), -view->RowLeft(), step) << "the bar follows the rows";
         holdKey(WXK_LEFT);
         EXPECT_EQ(view->RowLeft(), 0);

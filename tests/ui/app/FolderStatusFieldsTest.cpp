@@ -3,7 +3,11 @@
 // (stopped, or nothing to compare) says so where a folder session tells its outcome, the status bar.
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "DeletePromptAnswers.h"
 #include "FolderSessionPageFixture.h"
@@ -85,10 +89,18 @@ TEST_F(FolderStatusFields, ACopyOrADeleteTellsThePickedRowAndTheCountsAtOnce)
          },
          "Number of lines = 1", "Matching"},
     };
+    // The second click lands where the first did, sooner than the desktop's double-click time: with that time
+    // at none the display takes each for a click of its own, not a double click that would open the row. The
+    // setting is the whole program's: the tests after this one get it back.
+    GtkSettings* settings = gtk_settings_get_default();
+    gint doubleClickTime = 0;
+    g_object_get(settings, "gtk-double-click-time", &doubleClickTime, nullptr);
+    const std::unique_ptr<GtkSettings, std::function<void(GtkSettings*)>> restore(settings, [=](GtkSettings* s) {
+        g_object_set(s, "gtk-double-click-time", doubleClickTime, nullptr);
+    });
+    g_object_set(settings, "gtk-double-click-time", 0, nullptr);
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);
-        // Past the toolkit's double-click time: a click where the last one was would open the row.
-        wxMilliSleep(600);
         Click(tree, Row(tree, s.row));
         const std::string clicked = Shown()[0];
         ASSERT_FALSE(clicked.empty()) << "the click tells the row's state";
