@@ -147,10 +147,12 @@ bool CTextGitModes::UndoLastGitTake()
         return false;
     // The newest command's takes, newest first, each toggled back; a side given back from in front of the
     // other side goes back in front of it: the other side is taken out, this one in, then the other again.
+    std::vector<GitTake> undone;
     std::vector<GitToggle> toggles;
     while (!m_takes.empty()) {
         const GitTake take = m_takes.back();
         m_takes.pop_back();
+        undone.push_back(take);
         if (take.stoodFirst)
             toggles.insert(toggles.end(), {{take.resultNum, !take.sideA},
                                            {take.resultNum, take.sideA},
@@ -161,7 +163,11 @@ bool CTextGitModes::UndoLastGitTake()
             break;
     }
     m_undoToggles.assign(toggles.rbegin(), toggles.rend());
-    return ContinueGitUndo();
+    if (ContinueGitUndo())
+        return true;
+    // The first toggle was refused: nothing changed, so the command is still there to undo.
+    m_takes.insert(m_takes.end(), undone.rbegin(), undone.rend());
+    return false;
 }
 
 bool CTextGitModes::ContinueGitUndo(bool bStopped)
