@@ -65,16 +65,27 @@ public:
     bool IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const;
     // One step of taking side A (pane 1) or B (pane 2) of every conflict of a Git conflict session: the first
     // conflict that does not hold exactly that side gives the other side back, or takes that side in. Each step
-    // brings the merged text up to date on the session's worker, so the next step waits for its end. False when
-    // no step started: every conflict holds the side, or the session cannot take one now.
-    bool TakeGitSideForAllStep(bool bSideA);
-    // Undo of a Git conflict session: the side most recently taken in or out (by its box or a take-all step) is
-    // put back as it was, as a click on that box would; the merged text is brought up to date on the session's
-    // worker. False when nothing is left to take back or the session cannot take a side now.
+    // brings the merged text up to date on the session's worker, so the next step waits for its end; the steps
+    // after the first (bFirstStep false) belong to the same command and are undone with it. False when no step
+    // started: every conflict holds the side, or the session cannot take one now.
+    bool TakeGitSideForAllStep(bool bSideA, bool bFirstStep);
+    // Undo of a Git conflict session: the sides the newest command took in or out (a box click, or every step
+    // of a take-all) are put back as they were, each side where it stood in its block. Every toggle brings the
+    // merged text up to date on the session's worker, so the toggles after the first wait for
+    // ContinueGitUndo. False when nothing is left to take back or the session cannot take a side now.
     bool UndoLastGitTake();
-    bool CanUndoGitTake() const { return !m_takes.empty(); }
-    // The merged text was built again from Git's files: no side taken is left to take back.
-    void ForgetGitTakes() { m_takes.clear(); }
+    // After an update of the merged text: the next toggle of the undo under way; false when none is left. A
+    // stopped update (bStopped) ends the undo where it stands.
+    bool ContinueGitUndo(bool bStopped = false);
+    // Whether a take is left to undo, and no update of the merged text is under way.
+    bool CanUndoGitTake() const;
+    // The merged text was built again from Git's files, its blocks numbered anew: no side taken is left to take
+    // back.
+    void ForgetGitTakes()
+    {
+        m_takes.clear();
+        m_undoToggles.clear();
+    }
     // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
     // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
     bool SaveGitResult(bool bAsk);
@@ -113,8 +124,14 @@ public:
 private:
     // What the version worker is to write, from the selectors; false when one of them cannot tell.
     bool MakeGitVersionsRequest(unsigned uiComboId, stGitVersionsRequest& request);
+    // How a toggle stands in the undo steps: a command of its own, a later step of the command before it, or
+    // none (a toggle an undo makes).
+    enum class TakeStep { NewCommand, SameCommand, Unrecorded };
     // Toggles the side; true when the merged text changed and its update started.
-    bool MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode);
+    bool MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode,
+                      TakeStep step = TakeStep::NewCommand);
+    // Toggles the side of the block as its box would, as part of an undo.
+    bool ToggleForUndo(unsigned resultNum, bool sideA);
 
     // The controller owns the component, so it outlives it.
     CTextModes& m_tm;
@@ -122,6 +139,16 @@ private:
     struct GitTake {
         unsigned resultNum;
         bool sideA;
+        // A side given back that stood before the other side, which stayed: Undo puts it back in front.
+        bool stoodFirst;
+        // A later step of the command before it (a take-all): undone with that command.
+        bool sameCommand;
     };
     std::vector<GitTake> m_takes;
+    // The toggles the undo under way has still to make, the next one last.
+    struct GitToggle {
+        unsigned resultNum;
+        bool sideA;
+    };
+    std::vector<GitToggle> m_undoToggles;
 };

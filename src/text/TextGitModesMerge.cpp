@@ -97,7 +97,7 @@ bool CTextGitModes::IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const
     return git && (git->uiFlags_ & (bSideA ? kGitSideAInResult : kGitSideBInResult)) != 0;
 }
 
-bool CTextGitModes::TakeGitSideForAllStep(bool bSideA)
+bool CTextGitModes::TakeGitSideForAllStep(bool bSideA, bool bFirstStep)
 {
     const vdSessionDetails* d = m_tm.Details();
     if (!d || !m_tm.m_pResult12 || !m_tm.m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() ||
@@ -119,7 +119,7 @@ bool CTextGitModes::TakeGitSideForAllStep(bool bSideA)
         // The other side goes first, so the merged text never holds both.
         const bool sideA = other ? !bSideA : bSideA;
         box.bMerged_ = other;
-        MergeGitSide(sideA, box, 0);
+        MergeGitSide(sideA, box, 0, bFirstStep ? TakeStep::NewCommand : TakeStep::SameCommand);
         return m_tm.m_pParentSession->IsInProgress();
     }
     return false;
@@ -135,32 +135,70 @@ void CTextGitModes::MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int 
     MergeGitSide(false, gitCheckBoxData, merge_mode);
 }
 
-bool CTextGitModes::UndoLastGitTake()
+bool CTextGitModes::CanUndoGitTake() const
 {
-    if (m_takes.empty() || !m_tm.m_pResult12 || m_tm.m_pParentSession->IsInProgress())
-        return false;
-    const GitTake take = m_takes.back();
-    const ChangeInfoInterface* block = m_tm.m_pResult12->GetResultByNum(static_cast<int>(take.resultNum));
-    const stGitChange* git = block ? block->GitChange() : nullptr;
-    if (!git) {
-        m_takes.pop_back();
-        return false;
-    }
-    stGitCheckBoxData box;
-    box.uiResultNum_ = take.resultNum;
-    box.ullTimeId_ = git->ullTimeId_;
-    box.bMerged_ = (git->uiFlags_ & (take.sideA ? kGitSideAInResult : kGitSideBInResult)) != 0;
-    const std::size_t takes = m_takes.size(), marks = m_tm.m_editUndo.Items().size();
-    if (!MergeGitSide(take.sideA, box, 0))
-        return false;
-    // The toggle back is no step of its own to take back: it goes with the step it undid.
-    m_takes.resize(takes - 1);
-    while (m_tm.m_editUndo.Items().size() > marks && m_tm.m_editUndo.TakeMergeMarker()) {
-    }
-    return true;
+    // While an update runs, its worker may replace the list and forget the takes.
+    return !m_tm.m_pParentSession->IsInProgress() && !m_takes.empty();
 }
 
-bool CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode)
+bool CTextGitModes::UndoLastGitTake()
+{
+    if (!CanUndoGitTake() || !m_tm.m_pResult12 || !m_undoToggles.empty())
+        return false;
+    // The newest command's takes, newest first, each toggled back; a side given back from in front of the
+    // other side goes back in front of it: the other side is taken out, this one in, then the other again.
+    std::vector<GitTake> undone;
+    std::vector<GitToggle> toggles;
+    while (!m_takes.empty()) {
+        const GitTake take = m_takes.back();
+        m_takes.pop_back();
+        undone.push_back(take);
+        if (take.stoodFirst)
+            toggles.insert(toggles.end(), {{take.resultNum, !take.sideA},
+                                           {take.resultNum, take.sideA},
+                                           {take.resultNum, !take.sideA}});
+        else
+            toggles.push_back({take.resultNum, take.sideA});
+        if (!take.sameCommand)
+            break;
+    }
+    m_undoToggles.assign(toggles.rbegin(), toggles.rend());
+    if (ContinueGitUndo())
+        return true;
+    // The first toggle was refused: nothing changed, so the command is still there to undo.
+    m_takes.insert(m_takes.end(), undone.rbegin(), undone.rend());
+    return false;
+}
+
+bool CTextGitModes::ContinueGitUndo(bool bStopped)
+{
+    if (bStopped)
+        m_undoToggles.clear();
+    // A toggle the session refused ends the undo where it stands.
+    while (!m_undoToggles.empty()) {
+        const GitToggle toggle = m_undoToggles.back();
+        m_undoToggles.pop_back();
+        if (ToggleForUndo(toggle.resultNum, toggle.sideA))
+            return true;
+        m_undoToggles.clear();
+    }
+    return false;
+}
+
+bool CTextGitModes::ToggleForUndo(unsigned resultNum, bool sideA)
+{
+    const ChangeInfoInterface* block = m_tm.m_pResult12->GetResultByNum(static_cast<int>(resultNum));
+    const stGitChange* git = block ? block->GitChange() : nullptr;
+    if (!git)
+        return false;
+    stGitCheckBoxData box;
+    box.uiResultNum_ = resultNum;
+    box.ullTimeId_ = git->ullTimeId_;
+    box.bMerged_ = IsGitSideMerged(resultNum, sideA);
+    return MergeGitSide(sideA, box, 0, TakeStep::Unrecorded);
+}
+
+bool CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode, TakeStep step)
 {
     vdSessionDetails* d = m_tm.Details();
     if (!d || !m_tm.m_pResult12)
@@ -203,6 +241,9 @@ bool CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
     }
     const unsigned offset = bLeftToRight ? block.gitChange.uiRealLineOffsetA_ : block.gitChange.uiRealLineOffsetB_;
     const unsigned added = bLeftToRight ? block.gitChange.uiAddedCountA_ : block.gitChange.uiAddedCountB_;
+    // A side taken in goes after the other side: one given back from in front of it is to come back there.
+    const unsigned otherOffset = bLeftToRight ? block.gitChange.uiRealLineOffsetB_ : block.gitChange.uiRealLineOffsetA_;
+    const bool stoodFirst = box.bMerged_ && IsGitSideMerged(box.uiResultNum_, !bLeftToRight) && offset < otherOffset;
     if (!empty) {
         // Taking the side copies its rows into the merged text; giving it back removes the lines it added there.
         const int rowsFrom = up + 1, rowsTo = down - 1;
@@ -250,10 +291,17 @@ bool CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
     m_tm.m_bConvertorEnabled = 0;
     m_tm.m_bGitResultChanged = true;
     const long count = box.bMerged_ ? static_cast<long>(added) : (last >= first && !empty ? last - first + 1 : 0);
-    // Every take stands in the edit steps, so that Undo takes back edits and takes in the order they came.
-    if (marks == m_tm.m_editUndo.Items().size())
-        m_tm.Editing().AddMergeUndoEntry(3);
-    m_takes.push_back({box.uiResultNum_, bLeftToRight});
+    // Every command's takes stand as one step in the edit steps, so that Undo takes back edits and takes in the
+    // order they came; a toggle an undo makes is no step of its own.
+    if (step == TakeStep::NewCommand) {
+        if (marks == m_tm.m_editUndo.Items().size())
+            m_tm.Editing().AddMergeUndoEntry(3);
+    } else {
+        while (m_tm.m_editUndo.Items().size() > marks && m_tm.m_editUndo.TakeMergeMarker()) {
+        }
+    }
+    if (step != TakeStep::Unrecorded)
+        m_takes.push_back({box.uiResultNum_, bLeftToRight, stoodFirst, step == TakeStep::SameCommand});
     // Only the taken block is brought up to date; nothing is compared again.
     m_tm.Compare(0, 0, 0, kCompareGitCheckBox, static_cast<long>(offset), count, 3, box.uiResultNum_, !box.bMerged_,
                  bLeftToRight, true);

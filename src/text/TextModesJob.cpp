@@ -4,6 +4,7 @@
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
 #include "session/SessionDetails.h"
+#include "text/TextGitModes.h"
 
 #include <wx/filefn.h>
 
@@ -60,4 +61,7 @@ void CTextModes::ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<
 {
     m_pResult12.swap(r12);
     m_pResult23.swap(r23);
+    // A new list comes with text built afresh (a Git session's merged text from Git's files) and numbers its
+    // blocks anew: a take recorded against the old one would toggle a side of some other block.
+    Git().ForgetGitTakes();
 }

@@ -27,6 +27,7 @@
 #include "text/TextGitModes.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "model/ChangeInfo.h"
 #include "model/Result.h"
 #include "session/GitMergeList.h"
 #include "support/GitRepo.h"
@@ -511,6 +512,109 @@ TEST_F(GitToolSession, UndoTakesBackTheSidesTakenOneAtATime)
     RecordingPrompt yes(wxID_YES);
     ASSERT_TRUE(git.SaveGitResult(true));
     EXPECT_EQ(readBytes(merged), "a\nb\ntheirs line\nd\ne\n");
+}
+
+// Two conflicts: side A (LOCAL) holds O1 and O2, side B (REMOTE) T1, T1b and T2; the merged pane starts with
+// neither side of either.
+class GitToolUndo : public GitToolSession {
+protected:
+    void SetUp() override
+    {
+        GitToolSession::SetUp();
+        const std::string ours = Write("f_LOCAL.txt", "a\nO1\nb\nc\nO2\nd\n");
+        const std::string theirs = Write("f_REMOTE.txt", "a\nT1\nT1b\nb\nc\nT2\nd\n");
+        const std::string base = Write("f_BASE.txt", "a\nx\nb\nc\ny\nd\n");
+        merged_ = Write("f.txt", "a\n<<<<<<< HEAD\nO1\n=======\nT1\nT1b\n>>>>>>> other\nb\nc\n<<<<<<< HEAD\nO2\n"
+                                 "=======\nT2\n>>>>>>> other\nd\n");
+        s_ = StartedFromCommandLine({"-gitm", ours, theirs, base, merged_, "-title1", "LOCAL", "-title2", "REMOTE"});
+        ASSERT_NE(s_, nullptr);
+        for (const ChangeInfoInterface* b = s_->GetTextModes()->GetResult12()->GetList(); b; b = b->Next())
+            if (b->GitChange())
+                blocks_.push_back(static_cast<unsigned>(b->ResultNumber()));
+        ASSERT_EQ(blocks_.size(), 2u);
+        ASSERT_EQ(Lines(s_, 3), (Texts{"a", "b", "c", "d"}));
+    }
+    CTextGitModes& Git() { return s_->GetTextModes()->Git(); }
+    // Ticks or unticks the side's box of the block, as a click does.
+    bool Toggle(unsigned block, bool sideA)
+    {
+        stGitCheckBoxData box;
+        box.uiResultNum_ = block;
+        box.bMerged_ = Git().IsGitSideMerged(block, sideA);
+        if (sideA)
+            Git().MergeLeftToRightGit(box, 0);
+        else
+            Git().MergeRightToLeftGit(box, 0);
+        return WaitForCompare(Page(0));
+    }
+    // Runs the command and waits until the merged pane shows the lines (an undo may take several updates).
+    bool CommandGives(int id, const Texts& lines)
+    {
+        s_->m_bComparisonCompleted = false;
+        Command(id);
+        if (PumpUntil([&] { return !s_->IsInProgress() && Lines(s_, 3) == lines; }) && WaitForCompare(Page(0)))
+            return true;
+        std::string shown;
+        for (const std::string& line : Lines(s_, 3))
+            shown += line + "|";
+        ADD_FAILURE() << "the merged pane shows " << shown;
+        return false;
+    }
+    vdMDIChildFrame* s_ = nullptr;
+    std::string merged_;
+    std::vector<unsigned> blocks_;
+};
+
+// A refresh builds the merged text again from git's files: the sides taken before are gone, and so is their undo.
+TEST_F(GitToolUndo, ARefreshLeavesNoTakeToUndo)
+{
+    ASSERT_TRUE(Toggle(blocks_[0], true));
+    ASSERT_EQ(Lines(s_, 3), (Texts{"a", "O1", "b", "c", "d"}));
+    ASSERT_TRUE(Enabled(ID_MERGE_UNDO));
+    RecordingPrompt no(wxID_NO);
+    s_->m_bComparisonCompleted = false;
+    Page(0)->OnRefresh();
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    ASSERT_EQ(Lines(s_, 3), (Texts{"a", "b", "c", "d"}));
+    EXPECT_EQ(Git().GetGitConflitsCount(), 2);
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO)) << "the take was made on text the refresh replaced";
+}
+
+// Undo gives back the block's lines in the order they stood: a side given back that stood before the other
+// side goes back in front of it, and what is saved is that order.
+TEST_F(GitToolUndo, UndoPutsASideGivenBackWhereItStood)
+{
+    ASSERT_TRUE(Toggle(blocks_[0], false));
+    ASSERT_TRUE(Toggle(blocks_[0], true));
+    ASSERT_EQ(Lines(s_, 3), (Texts{"a", "T1", "T1b", "O1", "b", "c", "d"}));
+    ASSERT_TRUE(Toggle(blocks_[0], false));
+    ASSERT_EQ(Lines(s_, 3), (Texts{"a", "O1", "b", "c", "d"}));
+
+    ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "T1", "T1b", "O1", "b", "c", "d"}));
+    EXPECT_TRUE(Git().IsGitSideMerged(blocks_[0], true));
+    EXPECT_TRUE(Git().IsGitSideMerged(blocks_[0], false));
+    // Saved without the question, whose Yes would close the program Git started.
+    ASSERT_TRUE(Git().SaveGitResult(false));
+    EXPECT_EQ(readBytes(merged_), "a\nT1\nT1b\nO1\nb\nc\n<<<<<<< HEAD\nO2\n=======\nT2\n>>>>>>> other\nd\n");
+    ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "T1", "T1b", "b", "c", "d"}));
+    ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "b", "c", "d"}));
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
+}
+
+// A take-all is one command, so one Undo takes all of it back, and the take before it is left.
+TEST_F(GitToolUndo, OneUndoTakesBackAWholeTakeAll)
+{
+    ASSERT_TRUE(Toggle(blocks_[1], false));
+    ASSERT_EQ(Lines(s_, 3), (Texts{"a", "b", "c", "T2", "d"}));
+    ASSERT_TRUE(CommandGives(ID_TAKE_ALL_FROM_LOCAL, {"a", "O1", "b", "c", "O2", "d"}));
+    ASSERT_EQ(Git().GetGitConflitsCount(), 0);
+
+    ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "b", "c", "T2", "d"}));
+    EXPECT_FALSE(Git().IsGitSideMerged(blocks_[0], true));
+    EXPECT_TRUE(Git().IsGitSideMerged(blocks_[1], false));
+    ASSERT_TRUE(Enabled(ID_MERGE_UNDO)) << "the take before the take-all is left";
+    ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "b", "c", "d"}));
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
 }
 
 // Git's merged file without markers (the tool started on a file already merged, or by hand): the session

@@ -69,7 +69,7 @@ bool vdGitView::AcceptAll(bool bLeftToRight)
     // One in course goes on by itself; one whose update never reported its end is over.
     if (!CanTakeAll() || !tm || (m_iTakingAllSide != 0 && m_frame.IsInProgress()))
         return false;
-    if (!tm->Git().TakeGitSideForAllStep(bLeftToRight))
+    if (!tm->Git().TakeGitSideForAllStep(bLeftToRight, true))
         return false;
     m_iTakingAllSide = bLeftToRight ? 1 : 2;
     return true;
@@ -77,14 +77,18 @@ bool vdGitView::AcceptAll(bool bLeftToRight)
 
 void vdGitView::DisplayResult()
 {
-    if (m_iTakingAllSide == 0)
+    CTextModes* tm = m_frame.GetTextModes();
+    if (m_iTakingAllSide == 0) {
+        // An undo of several toggles makes its next one once the update of the one before has ended.
+        if (tm)
+            tm->Git().ContinueGitUndo(m_frame.m_bCompareAborted);
         return;
+    }
     const bool sideA = m_iTakingAllSide == 1;
     m_iTakingAllSide = 0;
     // A stopped update, or one the session refused, ends the take-all where it stands.
-    CTextModes* tm = m_frame.GetTextModes();
     if (m_frame.m_bCompareAborted || !CanTakeAll() || !tm)
         return;
-    if (tm->Git().TakeGitSideForAllStep(sideA))
+    if (tm->Git().TakeGitSideForAllStep(sideA, false))
         m_iTakingAllSide = sideA ? 1 : 2;
 }
