@@ -19,7 +19,7 @@ void BinaryViewScroll::Layout(int fontWidth, int fontHeight, int clientHeight)
 void BinaryViewScroll::ResetVars()
 {
     m_first = m_last = 0;
-    m_lastX = 0;
+    m_lastX = m_horzStep = 0;
 }
 
 bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
@@ -76,37 +76,42 @@ bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
     }
 }
 
-bool BinaryViewScroll::ScrollHorz(BinaryScroll type, int thumbPos, int end)
+void BinaryViewScroll::StepHorz(bool left, int barRange)
+{
+    if (left) {
+        // A dragged bar can leave the rows between two characters: the last step back stops at the row's start.
+        m_lastX = std::min(m_lastX + m_fontWidth, 0);
+        m_horzStep = std::max(m_horzStep - 1, 0);
+    } else {
+        m_lastX -= m_fontWidth;
+        ++m_horzStep;
+    }
+    if (m_fontWidth > 0)
+        m_horzStep = std::min(m_horzStep, barRange / m_fontWidth);
+}
+
+bool BinaryViewScroll::ScrollHorz(BinaryScroll type, int thumbPos, int barPos, int barThumb, int barRange)
 {
     switch (type) {
     case BinaryScroll::LineUp:
-        if (m_lastX >= 0)
+        if (barPos <= 0)
             return false;
-        // A dragged bar can leave the rows between two characters: the last step back stops at the row's start.
-        m_lastX = std::min(m_lastX + m_fontWidth, 0);
+        StepHorz(true, barRange);
         return true;
     case BinaryScroll::LineDown:
-        if (-m_lastX >= end)
+        if (barPos + barThumb >= barRange)
             return false;
-        // Likewise the last step on stops at the rows' end: a step past it would show a strip of nothing.
-        m_lastX = std::max(m_lastX - m_fontWidth, -end);
+        StepHorz(false, barRange);
         return true;
     case BinaryScroll::ThumbTrack:
     case BinaryScroll::ThumbRelease:
         m_lastX = -thumbPos;
+        if (m_fontWidth > 0)
+            m_horzStep = std::clamp(thumbPos / m_fontWidth + 1, 0, std::max(barRange / m_fontWidth, 0));
         return true;
     default:
         return false;
     }
-}
-
-bool BinaryViewScroll::ClampHorz(int end)
-{
-    end = std::max(end, 0);
-    if (-m_lastX <= end)
-        return false;
-    m_lastX = -end;
-    return true;
 }
 
 bool BinaryViewScroll::WheelScrolls() const { return m_fontHeight > 0 && RowsFit() <= m_count; }

@@ -24,11 +24,8 @@ public:
 
     // One vertical scroll event; false when the move was refused (nothing changes).
     bool ScrollVert(BinaryScroll type, std::int64_t thumb);
-    // A horizontal step or a thumb moved to thumbPos pixels. `end` is how far the rows may be scrolled right, in
-    // pixels: a step stops there, or at the rows' start. False when nothing moved.
-    bool ScrollHorz(BinaryScroll type, int thumbPos, int end);
-    // Brings rows scrolled right past `end` back to it; false when they were not past it.
-    bool ClampHorz(int end);
+    // A horizontal step or thumb move; range and thumb of the horizontal scroll bar in pixels.
+    bool ScrollHorz(BinaryScroll type, int thumbPos, int barPos, int barThumb, int barRange);
     // Whether a wheel event of either axis moves the view: not before the first layout, nor while every row fits.
     bool WheelScrolls() const;
     // One wheel event; false when nothing moved.
@@ -70,13 +67,15 @@ public:
     std::int64_t Selected() const { return m_selected; }
     void SetSelected(std::int64_t row) { m_selected = row; }
     int LastX() const { return m_lastX; }
+    int HorzStep() const { return m_horzStep; }
 
 private:
     int RowsFit() const { return m_fontHeight > 0 ? m_clientHeight / m_fontHeight : 0; }
+    void StepHorz(bool left, int barRange);
 
     std::int64_t m_first = 0, m_last = 0, m_count = 0, m_selected = -1;
     int m_itemsPerPage = 0, m_fontWidth = 0, m_fontHeight = 0, m_clientHeight = 0;
-    int m_lastX = 0;
+    int m_lastX = 0, m_horzStep = 0;
     float m_wheelRemainder = 0;
 };
 

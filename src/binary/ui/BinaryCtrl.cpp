@@ -115,6 +115,7 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
     wxClientDC dc(this);
     dc.SetFont(m_Font.IsOk() ? m_Font : GetFont());
     const wxSize a = dc.GetTextExtent("A");
+    m_FontWidth = a.GetWidth();
     const std::int64_t count = m_scroll.Count();
     // The bars a layout shows take room of their own from the rows: laid out once more in the room they leave.
     for (int pass = 0; pass < 2; ++pass) {
@@ -143,51 +144,6 @@ void vdxBinaryCtrl::UpdateHorzBar(int position)
     SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), HorzRange());
 }
 
-void vdxBinaryCtrl::FitHorzBarLater()
-{
-    if (m_horzBarDue)
-        return;
-    m_horzBarDue = true;
-    CallAfter([this] {
-        m_horzBarDue = false;
-        FitHorzBar();
-    });
-}
-
-int vdxBinaryCtrl::OwnHorzEnd() const { return std::max(HorzRange() - GetClientSize().GetWidth(), 0); }
-
-bool vdxBinaryCtrl::SidewaysWithPartner() const
-{
-    // The bar moves the panes together while they scroll sideways together, the wheel while they do vertically.
-    return m_pPartner && m_pParentSession &&
-           (m_pParentSession->SyncHorizontalScroll() || m_pParentSession->SyncVerticalScroll());
-}
-
-int vdxBinaryCtrl::HorzEnd() const
-{
-    // Panes of other widths (one shows a vertical bar, the other none) have other ends: together they share the
-    // further one, so that they stay aligned and each still reaches its own end; the other shows a strip.
-    return SidewaysWithPartner() ? std::max(OwnHorzEnd(), m_pPartner->OwnHorzEnd()) : OwnHorzEnd();
-}
-
-void vdxBinaryCtrl::FitHorzBar()
-{
-    // Rows that became narrower (other glyphs on show, fewer offset digits) or a view that became wider: rows
-    // scrolled to their old end would leave a blank strip on the right, so they move back to their end; panes
-    // that scroll together move back to their shared one.
-    const int end = HorzEnd();
-    FitHorzBarTo(end);
-    if (SidewaysWithPartner())
-        m_pPartner->FitHorzBarTo(end);
-}
-
-void vdxBinaryCtrl::FitHorzBarTo(int end)
-{
-    if (m_scroll.ClampHorz(end))
-        Refresh(false);
-    UpdateHorzBar(-m_scroll.LastX());
-}
-
 void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
 {
     if (!m_scroll.ScrollVert(type, thumb))
@@ -200,10 +156,12 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
 {
     // Measured from where the rows stand and the room they have now: the toolkit's bar can still hold the page
     // of a layout in passing (a bar shown or hidden), and stepping by it would run the rows out of the view.
-    if (!m_scroll.ScrollHorz(type, thumbPos, HorzEnd()))
+    if (!m_scroll.ScrollHorz(type, thumbPos, -m_scroll.LastX(), GetClientSize().GetWidth(),
+                             GetScrollRange(wxHORIZONTAL)))
         return false;
     Refresh(false);
-    UpdateHorzBar(-m_scroll.LastX());
+    const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
+    UpdateHorzBar(thumb ? thumbPos : m_scroll.HorzStep() * m_FontWidth);
     return true;
 }
 
@@ -277,9 +235,6 @@ void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
     m_scroll.SetClientHeight(GetClientSize().GetHeight());
     // Where the rows stand: the bar's own position may have been cut to a page it held in passing.
     UpdateHorzBar(-m_scroll.LastX());
-    // The rows are kept from running past their end once the layout has settled: a bar shown or hidden in
-    // passing gives sizes the view does not keep.
-    FitHorzBarLater();
     Refresh(false);
     event.Skip();
 }
@@ -386,8 +341,13 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     m_paintedWidth = painted;
     // The bar follows the rows as painted, whatever changed their width (the offset form, the font, the rows on
     // show): set after the paint, for a bar shown or hidden lays the view out again.
-    if (std::max(rowWidth, painted) != GetScrollRange(wxHORIZONTAL))
-        FitHorzBarLater();
+    if (std::max(rowWidth, painted) != GetScrollRange(wxHORIZONTAL) && !m_horzBarDue) {
+        m_horzBarDue = true;
+        CallAfter([this] {
+            m_horzBarDue = false;
+            UpdateHorzBar(-m_scroll.LastX());
+        });
+    }
 }
 
 int vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected)

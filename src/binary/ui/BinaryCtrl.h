@@ -70,17 +70,6 @@ private:
     int DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
     void UpdateVertBar();
     void UpdateHorzBar(int position);
-    // How far the rows may be scrolled right: to their end in this view's room, or to the shared end of panes
-    // that scroll sideways together.
-    int OwnHorzEnd() const;
-    int HorzEnd() const;
-    bool SidewaysWithPartner() const;
-    // The bar set for the rows' range and the room now, the rows first kept from running past their end (and the
-    // partner's with them while they scroll together).
-    void FitHorzBar();
-    void FitHorzBarTo(int end);
-    // FitHorzBar once the events queued now are done (once however often asked meanwhile).
-    void FitHorzBarLater();
     void Follow(vd::BinaryScroll type, std::int64_t thumbRow);
     // One wheel event on this view alone, of either axis.
     void WheelStep(const wxMouseEvent& event);
@@ -92,6 +81,7 @@ private:
     vdBinaryViewHost* m_pParentSession = nullptr;
     vdxBinaryCtrl* m_pPartner = nullptr;
     vd::BinaryViewScroll m_scroll;
+    int m_FontWidth = 0;
     int m_paintedWidth = 0;
     bool m_horzBarDue = false;
 

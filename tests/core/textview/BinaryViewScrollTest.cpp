@@ -142,61 +142,28 @@ TEST(BinaryViewScroll, APaintCoversThePageAndRecoversFromAGrownView)
     EXPECT_FALSE(noFont.WheelVertical(-120, 120, 3));
 }
 
-// Rows 600 wide in a view 300 wide: scrolled right at most 300 pixels.
 TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
 {
     BinaryViewScroll v;
     v.Layout(8, 10, 200);
-    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 300));
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineDown, 0, 300));
+    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineDown, 0, 0, 300, 600));
     EXPECT_EQ(v.LastX(), -8);
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::ThumbTrack, 80, 300));
+    EXPECT_EQ(v.HorzStep(), 1);
+    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineDown, 0, 300, 300, 600));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::ThumbTrack, 80, 0, 300, 600));
     EXPECT_EQ(v.LastX(), -80);
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 300));
+    EXPECT_EQ(v.HorzStep(), 11);
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 80, 300, 600));
     EXPECT_EQ(v.LastX(), -72);
+    EXPECT_EQ(v.HorzStep(), 10);
     // Dragged to between two characters, the rows step back to their start and no further.
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::ThumbTrack, 13, 300));
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 300));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::ThumbTrack, 13, 0, 300, 600));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 13, 300, 600));
     EXPECT_EQ(v.LastX(), -5);
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 300));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 5, 300, 600));
     EXPECT_EQ(v.LastX(), 0);
-    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 300));
-    // Dragged to short of the end by less than a character, the step on stops at the end, and none goes past.
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::ThumbRelease, 297, 300));
-    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineDown, 0, 300));
-    EXPECT_EQ(v.LastX(), -300);
-    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineDown, 0, 300));
-    EXPECT_EQ(v.LastX(), -300);
-    // Rows that fit their view do not step at all.
-    BinaryViewScroll fits;
-    fits.Layout(8, 10, 200);
-    EXPECT_FALSE(fits.ScrollHorz(BinaryScroll::LineDown, 0, 0));
-    EXPECT_EQ(fits.LastX(), 0);
-}
-
-// Rows scrolled to their end that become narrower, or a view that widens, bring the rows back to their end; rows
-// not past their end stay where they are.
-TEST(BinaryViewScroll, RowsScrolledPastTheirNewEndComeBackToIt)
-{
-    const struct {
-        const char* name;
-        int end;
-        bool moved;
-        int lastX;
-    } cases[] = {
-        {"the same rows and room", 300, false, -296},
-        {"narrower rows or a wider view", 260, true, -260},
-        {"rows that fit now", -20, true, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        BinaryViewScroll v;
-        v.Layout(8, 10, 200);
-        for (int step = 0; step < 37; ++step)
-            ASSERT_TRUE(v.ScrollHorz(BinaryScroll::LineDown, 0, 300));
-        EXPECT_EQ(v.ClampHorz(c.end), c.moved);
-        EXPECT_EQ(v.LastX(), c.lastX);
-    }
+    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
 }
 
 namespace {

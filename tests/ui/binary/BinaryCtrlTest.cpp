@@ -477,61 +477,6 @@ TEST(BinaryCtrl, TheSidewaysWheelLeavesAViewWhoseRowsAllFit)
     EXPECT_LT(left.RowLeft(), 0);
 }
 
-// A long file beside a short one: only the long one's pane shows a vertical bar, so the short one's rows have more
-// room and an end of their own nearer the start. Panes that scroll sideways together stand at one place all the
-// same, at the end of the narrower pane (which shows its last character, the other a strip past its own), after
-// a drag to the end, a view widened and a last step short of the end; panes apart each keep to their own end.
-TEST(BinaryCtrl, PanesOfOtherWidthsScrollingSidewaysTogetherStayAlignedAtTheirEnd)
-{
-    Session session(VD_MODE_BINARY_FAST, Generated(4000), Generated(64));
-    ASSERT_TRUE(session.outcome.compared);
-    Views views(session, 300);
-    vdxBinaryCtrl& left = *views.view[0];
-    vdxBinaryCtrl& right = *views.view[1];
-    const int range = left.GetScrollRange(wxHORIZONTAL);
-    ASSERT_EQ(right.GetScrollRange(wxHORIZONTAL), range) << "rows of one width";
-    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x) << "the long file's pane shows a vertical bar";
-    ASSERT_GT(range, right.GetClientSize().x) << "the row is wider than both panes";
-    const auto leftEnd = [&] { return range - left.GetClientSize().x; };
-    const auto send = [&left](wxEvent& event) { left.GetEventHandler()->ProcessEvent(event); };
-    const auto settle = [] { vdtest::PumpFor(std::chrono::milliseconds(200)); };
-    const auto expectAt = [&](int x, const char* what) {
-        EXPECT_EQ(left.RowLeft(), -x) << what;
-        EXPECT_EQ(right.RowLeft(), -x) << what;
-        EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), x) << what;
-    };
-
-    wxScrollWinEvent toEnd(wxEVT_SCROLLWIN_THUMBRELEASE, leftEnd(), wxHORIZONTAL);
-    send(toEnd);
-    settle();
-    expectAt(leftEnd(), "dragged to the end");
-
-    const int before = left.GetClientSize().x;
-    views.frame->SetSize(views.frame->GetSize() + wxSize(60, 0));
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return left.GetClientSize().x > before; }));
-    settle();
-    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x);
-    expectAt(leftEnd(), "widened");
-
-    wxScrollWinEvent shortOfEnd(wxEVT_SCROLLWIN_THUMBRELEASE, leftEnd() - 3, wxHORIZONTAL);
-    send(shortOfEnd);
-    settle();
-    wxScrollWinEvent step(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
-    send(step);
-    expectAt(leftEnd(), "stepped to the end");
-    settle();
-    expectAt(leftEnd(), "stepped to the end, after the queued events");
-
-    // Apart, the wider pane's rows come back to its own end once it widens.
-    session.sync = session.hsync = false;
-    wxScrollWinEvent rightToEnd(wxEVT_SCROLLWIN_THUMBRELEASE, leftEnd(), wxHORIZONTAL);
-    right.GetEventHandler()->ProcessEvent(rightToEnd);
-    views.frame->SetSize(views.frame->GetSize() + wxSize(20, 0));
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return right.RowLeft() == right.GetClientSize().x - range; }))
-        << "right " << right.RowLeft() << ", its end " << right.GetClientSize().x - range;
-    EXPECT_EQ(left.RowLeft(), left.GetClientSize().x - range);
-}
-
 TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
 {
     Session session(VD_MODE_BINARY_FAST, "", "");
