@@ -38,6 +38,7 @@
 #include "session/ConvertJob.h"
 #include "session/RemoteInputs.h"
 #include "session/SessionHost.h"
+#include "table/TableMode.h"
 #include "table/TableShownItems.h"
 
 namespace job_steps {

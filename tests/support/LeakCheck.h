@@ -26,6 +26,8 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
     UncheckedAllocations() { __lsan_disable(); }
     ~UncheckedAllocations() { __lsan_enable(); }
+#else
+    UncheckedAllocations() = default;
 #endif
     UncheckedAllocations(const UncheckedAllocations&) = delete;
     UncheckedAllocations& operator=(const UncheckedAllocations&) = delete;
