@@ -66,6 +66,18 @@ protected:
     {
         return static_cast<std::size_t>(std::count(prompt.messages.begin(), prompt.messages.end(), text));
     }
+    // An older f.txt on the left and a newer one on the right (newer_), compared, the merge's own question
+    // answered yes unasked so that only the newer-file question can be asked.
+    vdMDIChildFrame* OpenOlderOverNewer()
+    {
+        vdConfig::Instance()->SetPromptOnMerge(4);
+        const std::string older = Tree("a", {{"f.txt", "older"}});
+        newer_ = Tree("b", {{"f.txt", "newer, longer"}});
+        SameTimes(older, 1700000000);
+        SameTimes(newer_, 1700009000);
+        return Open({older, newer_});
+    }
+    std::string newer_;
 };
 
 TEST_F(FolderMergeCommands, SelectedRowsAreCopiedEitherWayAfterTheQuestionAndShownMatching)
@@ -153,12 +165,7 @@ TEST_F(FolderMergeCommands, SelectedRowsAreCopiedEitherWayAfterTheQuestionAndSho
 // No keeps it; off, the copy replaces it unasked.
 TEST_F(FolderMergeCommands, PromptBeforeReplacingNewerFilesIsTheSwitchTheMergeFollows)
 {
-    vdConfig::Instance()->SetPromptOnMerge(4); // the merge's own question answered yes unasked
-    const std::string a = Tree("a", {{"f.txt", "older"}});
-    const std::string b = Tree("b", {{"f.txt", "newer, longer"}});
-    SameTimes(a, 1700000000);
-    SameTimes(b, 1700009000);
-    vdMDIChildFrame* f = Open({a, b});
+    vdMDIChildFrame* f = OpenOlderOverNewer();
     ASSERT_NE(f, nullptr);
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
@@ -170,7 +177,7 @@ TEST_F(FolderMergeCommands, PromptBeforeReplacingNewerFilesIsTheSwitchTheMergeFo
         RecordingPrompt no(wxID_NO);
         ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
         EXPECT_EQ(Asked(no, L"Merge older file/folder over newer one?"), on ? 1u : 0u);
-        EXPECT_EQ(Bytes(fs::path(b) / "f.txt"), on ? "newer, longer" : "older");
+        EXPECT_EQ(Bytes(fs::path(newer_) / "f.txt"), on ? "newer, longer" : "older");
     }
 }
 
@@ -178,12 +185,7 @@ TEST_F(FolderMergeCommands, PromptBeforeReplacingNewerFilesIsTheSwitchTheMergeFo
 // compared afresh: which rows the run brought up to date before it threw is not known, so none is shown from before.
 TEST_F(FolderMergeCommands, ACopyThatThrowsSaysWhyAndComparesAfresh)
 {
-    vdConfig::Instance()->SetPromptOnMerge(4); // the merge's own question answered yes unasked
-    const std::string a = Tree("a", {{"f.txt", "older"}});
-    const std::string b = Tree("b", {{"f.txt", "newer, longer"}});
-    SameTimes(a, 1700000000);
-    SameTimes(b, 1700009000);
-    vdMDIChildFrame* f = Open({a, b});
+    vdMDIChildFrame* f = OpenOlderOverNewer();
     ASSERT_NE(f, nullptr);
     Command(ID_MERGE_PROMPT_REPLACEMENT_NEWER_FILE, 1);
     // A change on disk that only a new compare shows.
@@ -205,7 +207,7 @@ TEST_F(FolderMergeCommands, ACopyThatThrowsSaysWhyAndComparesAfresh)
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
     EXPECT_EQ(prompt.messages, std::vector<std::wstring>{L"The operation stopped on an internal error: "
                                                          L"std::runtime_error: no room for the question"});
-    EXPECT_EQ(Bytes(fs::path(b) / "f.txt"), "newer, longer");
+    EXPECT_EQ(Bytes(fs::path(newer_) / "f.txt"), "newer, longer");
     EXPECT_TRUE(PumpUntil([&] { return ShownColour(*f, 2, "new.txt").has_value(); }))
         << "the panes show the folders as they are now";
 }
