@@ -10,6 +10,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "folders/FolderColumns.h"
+#include "folders/DirModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "widgets/ui/VdxComboBox.h"
 
