@@ -2,9 +2,17 @@
 
 # bench_tool TARGET: builds the release target and prints the path of its program.
 bench_tool() {
-    local root
+    local root log
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    "$root/scripts/build" release "$1" >/dev/null
+    log=$(mktemp)
+    # A failed build must stop the bench: timing the last good program would report figures of old code.
+    if ! "$root/scripts/build" release "$1" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "bench: the release build of $1 failed" >&2
+        return 1
+    fi
+    rm -f "$log"
     echo "${VD_BUILD_ROOT:-$root/build}/release/bench/$1"
 }
 
