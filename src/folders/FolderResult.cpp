@@ -113,7 +113,8 @@ void CDirResultNew::EndScans()
 
 bool CDirResultNew::WaitListed(PVD_FMS_DATA pFolder)
 {
-    return !m_bScansLive || !pFolder || m_listed.Wait(pFolder, m_pParentSession ? &m_pParentSession->StopFlag() : nullptr);
+    const std::atomic<bool>* stop = m_pParentSession ? &m_pParentSession->StopFlag() : nullptr;
+    return !m_bScansLive || !pFolder || m_listed.Wait(pFolder, stop);
 }
 
 bool CDirResultNew::Stopped() const { return !m_pParentSession || m_pParentSession->IsStopped(); }
@@ -534,11 +535,12 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         m_bToldNoThread = false;
         m_pDirDataList->SetReComapre(m_bReCompare);
         wxString rootNames[3], rootRelPaths[3];
-        const bool set[3] = {session.IsFileNameSet(1) && !paths[0].empty(), session.IsFileNameSet(2) && !paths[1].empty(),
+        const bool set[3] = {session.IsFileNameSet(1) && !paths[0].empty(),
+                             session.IsFileNameSet(2) && !paths[1].empty(),
                              threeWay && session.IsFileNameSet(3) && !paths[2].empty()};
         int newRoot = createNewRoot ? 1 : 0;
-        PVD_FMS_RDATA rootParent = bParentExist ? pParentItem
-                                                : AddRootsToResult(&newRoot, paths, set, rootNames, rootRelPaths, btAuxFlags);
+        PVD_FMS_RDATA rootParent =
+            bParentExist ? pParentItem : AddRootsToResult(&newRoot, paths, set, rootNames, rootRelPaths, btAuxFlags);
         if (!bParentExist && rootParent)
             pParentItem = rootParent;
         const bool parentExist = bParentExist != 0;
@@ -560,12 +562,13 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         }
         session.SetArchiveSides(archiveSides);
         // The compare starts at once and goes into each folder as soon as every side has listed it.
-        m_pFilters = m_bShouldSearchForIgnored
-                         ? std::make_unique<korta_util::CNameFilters>(korta_util::CNameFilters::ForCompare(ignore, match))
-                         : nullptr;
+        m_pFilters = m_bShouldSearchForIgnored ? std::make_unique<korta_util::CNameFilters>(
+                                                     korta_util::CNameFilters::ForCompare(ignore, match))
+                                               : nullptr;
         m_bCompareRunning = true;
         bCompareStarted = true;
-        const bool exists[3] = {session.IsFileNameSet(1), session.IsFileNameSet(2), threeWay && session.IsFileNameSet(3)};
+        const bool exists[3] = {session.IsFileNameSet(1), session.IsFileNameSet(2),
+                                threeWay && session.IsFileNameSet(3)};
         // A compare by content reads every pair of equal size: the pairs are read ahead on workers of their own.
         const bool readAhead = !threeWay && !btCRCMode && !bFMSNoCompareOnLoad && !m_bShouldSearchForIgnored &&
                                !archiveSides && view.GetFMSCompareMode() == kFMSFull;
