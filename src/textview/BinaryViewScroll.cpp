@@ -150,14 +150,33 @@ bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerA
 
 std::int64_t BinaryViewScroll::PaintLast()
 {
-    const std::int64_t fit = RowsFit() - 1;
-    std::int64_t last = m_last;
-    if (m_first > last)
+    const std::int64_t rows = RowsFit(), fit = rows - 1;
+    if (m_first > m_last)
         m_first = 0;
-    if (last - m_first < fit)
-        last = std::min(m_count, fit);
-    m_last = last;
-    return last;
+    if (m_first > 0 && m_count - m_first < rows) {
+        // A page at the file's end in a view grown taller takes in the rows above it, rather than leaving a
+        // blank strip below the last row.
+        m_first = std::max<std::int64_t>(m_count - rows, 0);
+        m_last = m_count;
+    } else if (m_last - m_first < fit) {
+        // Grown taller elsewhere, the page reaches further down from the same top row.
+        m_last = std::min(m_count, m_first + fit);
+    }
+    return m_last;
+}
+
+void BinaryViewScroll::SettlePage()
+{
+    // A fresh layout's page is empty (top and bottom row 0) until its first paint: moves that keep a page's
+    // height, or centre in it, would find a page of none.
+    if (m_last == 0 && m_fontHeight > 0)
+        PaintLast();
+}
+
+void BinaryViewScroll::ShowFrom(std::int64_t top)
+{
+    SettlePage();
+    ScrollVert(BinaryScroll::ThumbRelease, top);
 }
 
 void BinaryViewScroll::KeyUp()

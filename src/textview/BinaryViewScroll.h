@@ -30,8 +30,12 @@ public:
     bool WheelScrolls() const;
     // One wheel event; false when nothing moved.
     bool WheelVertical(int rotation, int wheelDelta, int linesPerAction);
-    // The rows a paint draws (top to `last`, inclusive), fixing an index the client growth left behind.
+    // The rows a paint draws (top to `last`, inclusive), fitting the page to the room the paint has.
     std::int64_t PaintLast();
+    // Gives a fresh layout the page its first paint would.
+    void SettlePage();
+    // The page from row `top` on, or the last page when fewer rows follow it (a view laid out again).
+    void ShowFrom(std::int64_t top);
     // Up and Down move the highlight, scrolling at the page edge; false when Down is refused.
     void KeyUp();
     bool KeyDown();

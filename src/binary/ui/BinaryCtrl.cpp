@@ -152,6 +152,13 @@ void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
     UpdateVertBar();
 }
 
+void vdxBinaryCtrl::ShowRowsFrom(std::int64_t top)
+{
+    m_scroll.ShowFrom(top);
+    Refresh(false);
+    UpdateVertBar();
+}
+
 bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
 {
     // Measured from where the rows stand and the room they have now: the toolkit's bar can still hold the page
@@ -163,6 +170,13 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
     const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
     UpdateHorzBar(thumb ? thumbPos : m_scroll.HorzStep() * m_FontWidth);
     return true;
+}
+
+void vdxBinaryCtrl::ScrollHorzWithPartner(vd::BinaryScroll type, int thumbPos)
+{
+    ScrollHorz(type, thumbPos);
+    if (m_pPartner && m_pParentSession && m_pParentSession->SyncHorizontalScroll())
+        m_pPartner->ScrollHorz(type, thumbPos);
 }
 
 void vdxBinaryCtrl::Follow(vd::BinaryScroll type, std::int64_t thumbRow)
@@ -182,9 +196,7 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
         return;
     const vd::BinaryScroll type = ScrollType(event.GetEventType());
     if (event.GetOrientation() == wxHORIZONTAL) {
-        ScrollHorz(type, event.GetPosition());
-        if (m_pPartner && m_pParentSession->SyncHorizontalScroll())
-            m_pPartner->ScrollHorz(type, event.GetPosition());
+        ScrollHorzWithPartner(type, event.GetPosition());
         return;
     }
     const std::int64_t thumbRow = m_scroll.RowOfBar(event.GetPosition());
@@ -200,10 +212,8 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
 bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
 {
     std::int64_t rows = 0;
-    // Right after a layout the page is settled only by the first paint: settle it now, or the compare's move
-    // to its first difference would find no page to centre in.
-    if (m_scroll.Last() == 0 && m_scroll.FontHeight() > 0)
-        m_scroll.PaintLast();
+    // Right after a layout: the compare's move to its first difference needs a page to centre in.
+    m_scroll.SettlePage();
     if (!m_scroll.EnsureVisibleCenter(i64Item, rows))
         return false;
     // The row was on the page already: the page and its bar stay as they are.
@@ -297,9 +307,9 @@ void vdxBinaryCtrl::OnKeyDown(wxKeyEvent& event)
     case WXK_HOME: scroll(vd::BinaryScroll::Top); break;
     case WXK_PAGEUP: scroll(vd::BinaryScroll::PageUp); break;
     case WXK_PAGEDOWN: scroll(vd::BinaryScroll::PageDown); break;
-    // A character at a time across a row wider than the view.
-    case WXK_LEFT: ScrollHorz(vd::BinaryScroll::LineUp, 0); break;
-    case WXK_RIGHT: ScrollHorz(vd::BinaryScroll::LineDown, 0); break;
+    // A character at a time across a row wider than the view, as the bar's arrows move both panes.
+    case WXK_LEFT: ScrollHorzWithPartner(vd::BinaryScroll::LineUp, 0); break;
+    case WXK_RIGHT: ScrollHorzWithPartner(vd::BinaryScroll::LineDown, 0); break;
     case WXK_UP:
         m_scroll.KeyUp();
         UpdateVertBar();
@@ -334,7 +344,11 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     const int rowWidth = RowWidth();
     // The layout asks for one row past the last; a row the view does not have is never drawn, even where
     // its file still has bytes (a pane left without rows by a run that could not read the other file).
+    const std::int64_t top = m_scroll.First();
     const std::int64_t last = std::min(m_scroll.PaintLast(), m_scroll.Count() - 1);
+    // A page at the end that the room outgrew came back up: the bar follows.
+    if (m_scroll.First() != top)
+        UpdateVertBar();
     int y = 0, painted = 0;
     for (std::int64_t r = m_scroll.First(); r <= last; ++r, y += m_scroll.FontHeight())
         painted = std::max(painted, DrawRow(dc, r, y, rowWidth, r == m_scroll.Selected() && r >= 0));

@@ -33,6 +33,8 @@ public:
     void DrawItem(unsigned char btMode);
     void ResetVars();
     void ScrollVert(vd::BinaryScroll type, std::int64_t thumb);
+    // The rows from `top` on after a layout (or the last page, when fewer follow it), with the bar.
+    void ShowRowsFrom(std::int64_t top);
     // A horizontal step (line up or down) or a thumb move to thumbPos pixels; false when nothing moved.
     bool ScrollHorz(vd::BinaryScroll type, int thumbPos);
     bool EnsureVisibleCenter(std::int64_t i64Item, bool bPartialOK);
@@ -70,6 +72,8 @@ private:
     int DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
     void UpdateVertBar();
     void UpdateHorzBar(int position);
+    // ScrollHorz here and, while the panes scroll sideways together, on the other pane's view.
+    void ScrollHorzWithPartner(vd::BinaryScroll type, int thumbPos);
     void Follow(vd::BinaryScroll type, std::int64_t thumbRow);
     // One wheel event on this view alone, of either axis.
     void WheelStep(const wxMouseEvent& event);

@@ -142,6 +142,65 @@ TEST(BinaryViewScroll, APaintCoversThePageAndRecoversFromAGrownView)
     EXPECT_FALSE(noFont.WheelVertical(-120, 120, 3));
 }
 
+// A view that grows taller (the window made larger, its horizontal bar hidden) paints a page that fills it: from
+// the same top row, or, at the file's end, pulled up so that no blank strip stays below the last row.
+TEST(BinaryViewScroll, APaintFitsThePageToARoomGrownTaller)
+{
+    const struct {
+        const char* name;
+        std::int64_t first;     // from a page of 20 rows over 1000 rows, top row `first`
+        bool toEnd;             // the thumb taken to the end instead
+        int grownTo;            // the client height the paint has
+        std::int64_t newFirst, painted;
+    } cases[] = {
+        {"the same room", 50, false, 200, 50, 70},
+        {"mid-file, taller by 15 rows", 50, false, 350, 50, 84},
+        {"at the end, the same room", 0, true, 200, 980, 1000},
+        {"at the end, taller by a row", 0, true, 210, 979, 1000},
+        {"at the end, taller by half a row", 0, true, 205, 980, 1000},
+        {"at the end, taller than the file", 0, true, 20000, 0, 1000},
+        {"near the end, taller by 30 rows", 975, false, 500, 950, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v = c.toEnd ? View(1000, 0, 20) : View(1000, c.first, c.first + 20);
+        if (c.toEnd) {
+            ASSERT_TRUE(v.ScrollVert(BinaryScroll::ThumbRelease, 1000));
+        }
+        v.SetClientHeight(c.grownTo);
+        EXPECT_EQ(v.PaintLast(), c.painted);
+        EXPECT_EQ(v.First(), c.newFirst);
+        EXPECT_EQ(v.PaintLast(), c.painted) << "a second paint keeps the page";
+        EXPECT_EQ(v.First(), c.newFirst);
+    }
+}
+
+// A view laid out again (another layout) goes back to the rows it showed with a whole page, which later paints
+// keep; a top past the last page's shows the last page.
+TEST(BinaryViewScroll, AViewLaidOutAgainShowsAPageFromItsTopRow)
+{
+    const struct {
+        const char* name;
+        std::int64_t top, first, last;
+    } cases[] = {
+        {"mid-file", 500, 500, 519},
+        {"past the last page's top", 995, 980, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v;
+        v.SetItemCount(1000);
+        v.Layout(8, 10, 200);
+        v.ShowFrom(c.top);
+        EXPECT_EQ(v.First(), c.first);
+        EXPECT_EQ(v.Last(), c.last);
+        for (int paint = 0; paint < 2; ++paint) {
+            v.PaintLast();
+            EXPECT_EQ(v.First(), c.first) << "paint " << paint;
+        }
+    }
+}
+
 TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
 {
     BinaryViewScroll v;

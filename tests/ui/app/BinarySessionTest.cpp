@@ -1074,10 +1074,61 @@ TEST_F(BinarySession, ALayoutCommandKeepsTheRowsEachPaneShows)
         Command(step.id);
         Pump();
         ASSERT_EQ(Frame()->GetSessionDetails()->m_bBinVertical, !step.stacked);
-        for (int pane = 1; pane <= 2; ++pane)
-            EXPECT_EQ(Pane(pane)->GetBinaryListCtrl()->GetBinCtrlTopIndex(), tops[pane - 1])
+        for (int pane = 1; pane <= 2; ++pane) {
+            vdxBinaryCtrl* view = Pane(pane)->GetBinaryListCtrl();
+            // Repainted as often as late size events repaint it: each paint keeps the rows and draws a page.
+            for (int paint = 0; paint < 2; ++paint) {
+                view->Refresh();
+                view->Update();
+            }
+            EXPECT_EQ(view->GetBinCtrlTopIndex(), tops[pane - 1])
                 << "pane " << pane << (step.stacked ? " stacked" : " side by side");
+            EXPECT_GE(view->GetBinCtrlCountPerPage(), view->GetClientSize().y / view->FontHeight() - 1)
+                << "pane " << pane << " draws a whole page";
+        }
     }
+}
+
+// A pane scrolled to its last row in a window made wider (its sideways bar gone) and taller: more rows fit, and
+// the page comes up so that the rows reach the view's foot, with no blank strip below the last row.
+TEST_F(BinarySession, APageAtTheEndOfAViewGrownLargerLeavesNoBlankStripBelowTheLastRow)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Pump();
+    vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
+    const int rowHeight = view->FontHeight();
+    ASSERT_GT(rowHeight, 0);
+    wxScrollWinEvent toEnd(wxEVT_SCROLLWIN_THUMBRELEASE,
+                           view->GetScrollRange(wxVERTICAL) - view->GetScrollThumb(wxVERTICAL), wxVERTICAL);
+    toEnd.SetEventObject(view);
+    view->ProcessWindowEvent(toEnd);
+    Pump();
+    const std::int64_t count = view->GetItemCount();
+    ASSERT_EQ(count - view->GetBinCtrlTopIndex(), view->GetClientSize().y / rowHeight) << "the last page, full";
+    const wxSize room = view->GetClientSize();
+    ASSERT_GT(view->HorzRange(), room.x) << "the row is no wider than its pane: no sideways bar to lose";
+    // Both panes side by side, each as wide as its row.
+    frame_->SetSize(frame_->GetSize() + wxSize(2 * (view->HorzRange() - room.x) + 40, 3 * rowHeight));
+    ASSERT_TRUE(PumpUntil([&] {
+        return view->GetClientSize().y >= room.y + 2 * rowHeight && view->GetClientSize().x > view->HorzRange();
+    })) << "room " << room.x << "x" << room.y << " to " << view->GetClientSize().x << "x" << view->GetClientSize().y;
+    // The page fits the room at the first paint after the view's own size event, which comes when the toolkit
+    // gets to it.
+    const auto toFoot = [rowHeight](const vdxBinaryCtrl* v) {
+        return v->GetItemCount() - v->GetBinCtrlTopIndex() == v->GetClientSize().y / rowHeight;
+    };
+    EXPECT_TRUE(PumpUntil([&] {
+        return toFoot(Pane(1)->GetBinaryListCtrl()) && toFoot(Pane(2)->GetBinaryListCtrl());
+    }));
+    for (int pane = 1; pane <= 2; ++pane) {
+        SCOPED_TRACE(pane);
+        const vdxBinaryCtrl* shown = Pane(pane)->GetBinaryListCtrl();
+        const std::int64_t top = shown->GetBinCtrlTopIndex();
+        EXPECT_GT(top, 0) << "the pane left its end";
+        EXPECT_EQ(shown->GetItemCount() - top, shown->GetClientSize().y / rowHeight) << "rows down to the foot";
+        EXPECT_EQ(shown->GetScrollPos(wxVERTICAL), top) << "the bar stands where the rows do";
+    }
+    TakeScreenshot("binary-grown-view-end");
 }
 
 // A saved binary session opens with its files and compares, as saved text, folder and table sessions do.

@@ -383,7 +383,9 @@ wxMouseEvent SidewaysWheel(int rotation)
 // In panes narrower than a row, the wheel turned sideways moves the row a character at a time as the bar's arrows
 // do, and the other pane follows it while the panes scroll together; the horizontal bar moves the other pane
 // while the horizontal bars are coupled.
-TEST(BinaryCtrl, ARowWiderThanItsPaneFollowsTheSidewaysWheelAndTheHorizontalBarInBothPanes)
+// The sideways wheel moves both panes while they scroll together vertically; the bar and the Left and Right keys
+// while they do sideways.
+TEST(BinaryCtrl, ARowWiderThanItsPaneFollowsTheSidewaysWheelBarAndKeysInBothPanes)
 {
     const std::string bytes = Generated(4000);
     Session session(VD_MODE_BINARY_FAST, bytes, bytes);
@@ -397,6 +399,11 @@ TEST(BinaryCtrl, ARowWiderThanItsPaneFollowsTheSidewaysWheelAndTheHorizontalBarI
     ASSERT_GT(step, 0);
 
     const auto send = [&](wxEvent& event) { view[0]->GetEventHandler()->ProcessEvent(event); };
+    const auto press = [&](int code) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        send(key);
+    };
     // Laid out afresh, as after a compare: both rows from their start.
     const auto home = [&] {
         for (unsigned char k = 0; k < 2; ++k) {
@@ -436,6 +443,15 @@ TEST(BinaryCtrl, ARowWiderThanItsPaneFollowsTheSidewaysWheelAndTheHorizontalBarI
              send(line);
          },
          1, 0},
+        {"Right", false, true, [&] { press(WXK_RIGHT); }, 1, 1},
+        {"Right three times, then Left", false, true,
+         [&] {
+             for (const int code : {WXK_RIGHT, WXK_RIGHT, WXK_RIGHT, WXK_LEFT})
+                 press(code);
+         },
+         2, 2},
+        {"Right, panes apart sideways", true, false, [&] { press(WXK_RIGHT); }, 1, 0},
+        {"Left at the left edge", true, true, [&] { press(WXK_LEFT); }, 0, 0},
         {"bar dragged", false, true,
          [&] {
              wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBTRACK, 3 * step, wxHORIZONTAL);

@@ -225,7 +225,7 @@ void vdBinaryView::ChangeBMSViewMode(bool bVertical)
         if (vdxBinaryCompareFrm* p = Pane(pane); p && p->m_lItemCount > 0) {
             p->DrawList(static_cast<unsigned char>(vd::ZeroBasedOf(pane)));
             if (const std::int64_t top = tops[vd::ZeroBasedOf(pane)]; top > 0)
-                p->GetBinaryListCtrl()->ScrollVert(vd::BinaryScroll::ThumbRelease, top);
+                p->GetBinaryListCtrl()->ShowRowsFrom(top);
         }
 }
 
