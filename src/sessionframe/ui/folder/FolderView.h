@@ -535,6 +535,7 @@ public:
     // No outcome: nothing to compare, or a compare stopped ("Comparison interrupted" once the user stopped it).
     void ShowNoFolderOutcome();
     // The state of the row picked in the pane last worked in, as it is now; empty without one.
+    std::wstring PickedRowState() const;
     void ShowPickedRowState();
 
     // ---- archive panes (FolderViewArchives.cpp) ----
