@@ -503,6 +503,9 @@ public:
     bool StartOffered() const;
     // Start and Cancel off until the next result: the one loaded was made for other folders.
     void WithdrawSyncStart();
+    // The panes now name other folders (or these the other way round): their rows, the plan and the verdict of
+    // the last compare no longer hold, and the session waits for Go as an uncompared one does.
+    void DropResultOfOtherFolders();
     // Shows or hides the sync row's gauge.
     void ShowHideSyncProgress(int bShow);
     // At the session's width, hides "Start Sync" with the gauge and its text first, then "Cancel Sync".
