@@ -3,12 +3,13 @@
 
 #include <system_error>
 #include <thread>
+#include <utility>
 
 int CGitScanTarget::UseThreadCounter(int iMode)
 {
     std::lock_guard<std::mutex> lock(m_countLock);
-    if (iMode == 0)
-        ++m_iThreadCount;
+    if (iMode == 0 && m_iThreadCount++ == 0)
+        m_bFailureTold = false;
     else if (iMode == 1 && m_iThreadCount > 0)
         --m_iThreadCount;
     // Told before the waiters wake: once the count they wait for shows, the target may go.
@@ -16,6 +17,17 @@ int CGitScanTarget::UseThreadCounter(int iMode)
         ThreadCountChanged();
     m_countChanged.notify_all();
     return m_iThreadCount;
+}
+
+void CGitScanTarget::TellFailure(const std::wstring& reason)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_countLock);
+        if (m_iThreadCount > 0 && std::exchange(m_bFailureTold, true))
+            return;
+    }
+    // Told outside the lock: the window's hook waits for the main thread, which may be counting a worker.
+    SearchFailed(reason);
 }
 
 int CGitScanTarget::ThreadCount() const

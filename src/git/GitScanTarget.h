@@ -60,7 +60,10 @@ public:
     void SetAborted(bool bAborted) { m_bAborted.store(bAborted, std::memory_order_release); }
     // The flag itself, for the git runs a search makes on the target's behalf.
     const std::atomic<bool>* AbortFlag() const { return &m_bAborted; }
-    // iMode 0 counts a worker in, 1 out; the count now.
+    // A search's failure for its window (SearchFailed): told once in a pass (the span in which workers stay
+    // counted in), however many of its workers fail; a failure outside a pass is always told.
+    void TellFailure(const std::wstring& reason);
+    // iMode 0 counts a worker in, 1 out; the count now. The first worker counted in starts a new pass.
     int UseThreadCounter(int iMode);
     int ThreadCount() const;
     // Sets the abort flag and waits until every worker counted in has left; the flag is then cleared
@@ -79,6 +82,8 @@ private:
     std::condition_variable m_countChanged;
     int m_iThreadCount = 0;
     int m_iStopsRunning = 0;
+    // The pass running now has told its failure.
+    bool m_bFailureTold = false;
 
     // The body of a stop already counted in m_iStopsRunning, which it counts out at its end.
     void RunCountedStop();

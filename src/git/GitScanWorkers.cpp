@@ -52,7 +52,7 @@ namespace vdgit::scanning {
 void TellSearchFailed(CGitScanTarget* target, const std::string& failure)
 {
     if (target && target->HasWindow())
-        target->SearchFailed(
+        target->TellFailure(
             (_("The search stopped on an internal error: ") + wxString::FromUTF8(failure)).ToStdWstring());
 }
 

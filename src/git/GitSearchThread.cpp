@@ -85,7 +85,7 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
         };
         // A search needs git: without it every folder would be walked for nothing and the list emptied.
         if (git.GetGitFullPath(true, L"git").find(L'/') == std::wstring::npos) {
-            target->SearchFailed(_("Git was not found.").ToStdWstring());
+            target->TellFailure(_("Git was not found.").ToStdWstring());
             return endWithButton();
         }
 

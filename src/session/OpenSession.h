@@ -91,6 +91,9 @@ public:
     virtual bool IsNotAllCompared() const { return false; }
     // Folder sessions: the note of how many rows the user hid, for the status bar; empty when none is.
     virtual wxString GetHiddenStatus() const { return wxString(); }
+    // What the status bar's first field tells of the session while it is on top: a folder session's picked row
+    // state, a text session's selection within one line; empty when it has none.
+    virtual wxString GetPickedNote() const { return wxString(); }
     // The session's summary for the Output pane; empty when it has none.
     virtual wxString UpdateOutputWindow(int /*iErrorType*/) const { return wxString(); }
 

@@ -59,9 +59,10 @@ void MainFrameViewCommands::OnFolderSyncNN(int iLeft, int iRight)
         else
             view.LoadFolderIntoPane(pane, wanted[pane - 1]);
     }
-    // A result of other folders, or of these the other way round, is no plan for this pair: Go makes one.
-    if (moved)
-        view.WithdrawSyncStart();
+    // A result of other folders, of these the other way round, or of three, is no plan for this pair: Go makes
+    // one.
+    if (moved || mode == VD_MODE_FOLDER_3WAY)
+        view.DropResultOfOtherFolders();
     ShowReopenedSession(*session, VD_MODE_FOLDER_SYNC);
     view.SetDirFocus(1);
 }

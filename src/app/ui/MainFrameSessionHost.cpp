@@ -116,13 +116,7 @@ void MainFrameSessionHost::ResetLoaingSession()
 
 void MainFrameSessionHost::RestartCaretTimer() { m_frame->m_CursorTimer.Start(kCaretBlinkMillis); }
 
-void MainFrameSessionHost::ShowSelectedText(const std::wstring& text)
-{
-    if (text == m_shownSelection)
-        return;
-    m_shownSelection = text;
-    m_frame->StatusBar().SetPaneText(0, text, 0);
-}
+void MainFrameSessionHost::ShowSelectedText(const std::wstring& text) { m_frame->StatusBar().ShowSelectedText(text); }
 
 void MainFrameSessionHost::UpdateStatusBarOnResult(int iMode)
 {

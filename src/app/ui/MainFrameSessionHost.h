@@ -28,7 +28,6 @@ public:
     bool LoadDroppedFolderFD(const std::wstring& path) override;
     bool AcceptsDrops() const override;
     void RestartCaretTimer() override;
-    // Written only when it changed, so that a caret move leaves the field's other messages alone.
     void ShowSelectedText(const std::wstring& text) override;
     void UpdateStatusBarOnResult(int iMode) override;
     void SetStatusPaneText(int field, const std::wstring& text) override;
@@ -54,5 +53,4 @@ public:
 private:
     VeldaneXFrame* m_frame;
     CPathHistory m_history;
-    std::wstring m_shownSelection;
 };

@@ -97,6 +97,7 @@ void MainFrameStatusBar::ClearStatusBar()
     SetPaneIconFromIndex(0);
     m_frame.m_nPrevStatusIndex = 0;
     m_pPreviousSessionOnUpdate = nullptr;
+    m_sShownSelection.clear();
 }
 
 wxString MainFrameStatusBar::StatusTextForSession(vdOpenSession* session, int& iIcon)
@@ -134,6 +135,14 @@ void MainFrameStatusBar::SetPaneText(int nStatusBarField, const wxString& text, 
         m_frame.m_pStatusBar->Update();
 }
 
+void MainFrameStatusBar::ShowSelectedText(const wxString& text)
+{
+    if (text == m_sShownSelection)
+        return;
+    m_sShownSelection = text;
+    SetPaneText(0, text, 0);
+}
+
 void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
 {
     if (!m_frame.m_pStatusBar)
@@ -150,6 +159,7 @@ void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
         return;
     wxString fields[kFields];
     const bool sameSession = !m_bFirstStatusUpdate && m_pPreviousSessionOnUpdate == session;
+    bool changed = false;
     if (sameSession) {
         for (int i : {1, 2, 4})
             fields[i] = m_frame.m_pStatusBar->GetStatusText(i);
@@ -157,6 +167,12 @@ void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
     } else {
         m_pPreviousSessionOnUpdate = session;
         m_bFirstStatusUpdate = 0;
+        // The first field told of the session that was on top (its picked row, its selection): it tells of
+        // this one now, or nothing while this one works, whose progress writes there.
+        const wxString note = session->ShowsProgress() ? wxString() : session->GetPickedNote();
+        m_sShownSelection = note;
+        changed = m_frame.m_pStatusBar->GetStatusText(0) != note;
+        m_frame.m_pStatusBar->SetStatusText(note, 0);
     }
     int icon = -1;
     const int mode = session->GetCompareMode();
@@ -181,7 +197,6 @@ void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
     }
     if (session->m_bSessionClosed)
         m_frame.m_pStatusBar->SetStatusText(_("Please wait while VD closes the session."), 0);
-    bool changed = false;
     for (int i = 2; i < kFields; ++i)
         if (m_frame.m_pStatusBar->GetStatusText(i) != fields[i]) {
             m_frame.m_pStatusBar->SetStatusText(fields[i], i);

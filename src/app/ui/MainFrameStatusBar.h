@@ -21,6 +21,9 @@ public:
     void ClearStatusBar();
     // Sets one field of the status bar (nothing for a field it does not have); with bUpdate also redraws it.
     void SetPaneText(int nStatusBarField, const wxString& text, int bUpdate);
+    // A text session's selection for the first field: written only when it changed, so that a caret move
+    // leaves the field's other messages alone.
+    void ShowSelectedText(const wxString& text);
     void MoveStatusBarIcon();
     void OnWMUpdateStatusBar(wxCommandEvent& event);
     void OnUpdateStatusBarUI(wxUpdateUIEvent& event);
@@ -38,6 +41,8 @@ private:
     int m_iBarWidth = 0;
     int m_bFirstStatusUpdate = 1;
     const vdOpenSession* m_pPreviousSessionOnUpdate = nullptr;
+    // The selection text last written to the first field.
+    wxString m_sShownSelection;
     wxString m_sScanningPath;
     wxDECLARE_EVENT_TABLE();
 };

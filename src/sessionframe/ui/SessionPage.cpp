@@ -6,6 +6,7 @@
 #include "folders/DirModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/ui/ShownName.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSettings.h"
 #include "sessionframe/ui/binary/BinaryView.h"
@@ -257,6 +258,17 @@ wxString vdSessionPage::GetHiddenStatus() const
     const vdSessionDetails* d = m_pSession->GetSessionDetails();
     const CDirModes* dm = d && korta_util::IsDSModes(d->GetCompareMode()) ? d->GetDirModes() : nullptr;
     return dm ? dm->HiddenStatusText() : wxString();
+}
+
+wxString vdSessionPage::GetPickedNote() const
+{
+    const int mode = m_pSession->GetCompareMode();
+    // A row's state names the row as the rows show it; a selection is the file's own text.
+    if (korta_util::IsDSModes(mode))
+        return vd::ShownName(m_pSession->View<vdFolderView>().PickedRowState());
+    if (korta_util::IsTextOrGitMode(mode))
+        return wxString::FromUTF8(m_pSession->TextView().OneLineSelection());
+    return wxString();
 }
 
 wxString vdSessionPage::GetStatistics() const

@@ -51,6 +51,7 @@ public:
     wxString GetStatistics() const override;
     wxString UpdateOutputWindow(int iErrorType) const override;
     wxString GetHiddenStatus() const override;
+    wxString GetPickedNote() const override;
     bool GetCaretPosition(long& nLine, long& nColumn) const override;
     wxString GetViewStateText() const override;
     bool GetStatusBarSet(unsigned& btSet) const override;

@@ -1,11 +1,15 @@
 // A search's target stopped for a caller that must not wait: the stop runs on a thread of its own, which the
-// target outlives, or here when no thread can start, instead of ending the program.
+// target outlives, or here when no thread can start, instead of ending the program. A pass whose workers fail
+// tells its window why once.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "git/GitScanTarget.h"
 #include "support/ThreadsCannotStart.h"
@@ -56,6 +60,40 @@ TEST(GitScanTargetStop, AStopOnItsOwnThreadEndsTheWorkersAndTheTargetWaitsForIt)
         target->AbortThreadAside();
         target.reset();
     }
+}
+
+// Workers of one pass that fail at once tell one reason; the next pass, and a failure outside any pass, are
+// told again.
+TEST(GitScanTargetFailure, APassTellsItsFailureOnce)
+{
+    struct Told : CGitScanTarget {
+        void SearchFailed(const std::wstring& reason) override
+        {
+            std::lock_guard<std::mutex> lock(m);
+            reasons.push_back(reason);
+        }
+        std::mutex m;
+        std::vector<std::wstring> reasons;
+    } target;
+    constexpr int kWorkers = 4;
+    for (int i = 0; i < kWorkers; ++i)
+        target.UseThreadCounter(0);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kWorkers; ++i)
+        workers.emplace_back([&target] {
+            target.TellFailure(L"first pass");
+            target.UseThreadCounter(1);
+        });
+    for (std::thread& w : workers)
+        w.join();
+    EXPECT_EQ(target.reasons, std::vector<std::wstring>{L"first pass"});
+
+    target.UseThreadCounter(0);
+    target.TellFailure(L"second pass");
+    target.TellFailure(L"second pass again");
+    target.UseThreadCounter(1);
+    target.TellFailure(L"no pass");
+    EXPECT_EQ(target.reasons, (std::vector<std::wstring>{L"first pass", L"second pass", L"no pass"}));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "sessionframe/ui/SessionGoTool.h"
 #include "support/HeldFolder.h"
 #include "support/RecordingPrompt.h"
+#include "textview/TextSelection.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -157,6 +158,65 @@ TEST_F(FolderStatusFields, ACompareWithoutAnOutcomeSaysSoInTheStatusBar)
     EXPECT_EQ(wxString(one->m_sCompareError), _("Nothing to compare"));
     EXPECT_EQ(Shown()[4], "Nothing to compare");
     EXPECT_EQ(frame_->StatusIconIndex(), 4);
+}
+
+// The first field tells of the session on top: a tab change shows that session's picked row (or nothing when it
+// has none picked, or the selection of a text session), and a session behind another tab whose compare ends
+// leaves the field to the one on top.
+TEST_F(FolderStatusFields, TheFirstFieldFollowsTheSessionOnTop)
+{
+    vdMDIChildFrame* first = OpenTrees({Tree("fa", {{"changed.txt", "left bytes"}, {"same.txt", "s"}}),
+                                        Tree("fb", {{"changed.txt", "right"}, {"same.txt", "s"}})});
+    ASSERT_NE(first, nullptr);
+    CVDTreeCtrlEx* firstTree = first->View<vdFolderView>().FolderTree(1);
+    Click(firstTree, Row(firstTree, "changed.txt"));
+    const std::string firstState = Shown()[0];
+    ASSERT_FALSE(firstState.empty());
+
+    vdMDIChildFrame* second = OpenTrees({Tree("sa", {{"only-left.txt", "L"}}), Tree("sb", {{"other.txt", "R"}})});
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(frame_->GetActiveSessionFrame(), second);
+    EXPECT_EQ(Shown()[0], "") << "the new session has no row picked";
+    CVDTreeCtrlEx* secondTree = second->View<vdFolderView>().FolderTree(1);
+    Click(secondTree, Row(secondTree, "only-left.txt"));
+    const std::string secondState = Shown()[0];
+    ASSERT_FALSE(secondState.empty());
+    ASSERT_NE(secondState, firstState);
+
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({Write("one.txt", "alpha beta\n"), Write("two.txt", "alpha gamma\n")}));
+    vdMDIChildFrame* text = frame_->GetActiveSessionFrame();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(WaitForCompare(text));
+    Pump();
+    EXPECT_EQ(Shown()[0], "") << "nothing is selected in the text session";
+    ASSERT_TRUE(text->TextView().WithPaneSelection(1, true, [](vd::CTextSelection& selection) {
+        selection.Press(0, 0);
+        selection.Extend(0, 5);
+    }));
+    ASSERT_EQ(Shown()[0], "alpha");
+
+    const struct {
+        vdMDIChildFrame* session;
+        std::string shown;
+    } tabs[] = {{first, firstState}, {second, secondState}, {text, "alpha"}, {first, firstState}, {text, "alpha"}};
+    for (const auto& tab : tabs) {
+        ShowTab(tab.session);
+        EXPECT_EQ(Shown()[0], tab.shown) << wxString(tab.session->GetSessionTitle()).utf8_string();
+    }
+
+    // A compare of the session behind the tab ends there, not in the bar of the one on top.
+    ShowTab(second);
+    first->GetSessionDetails()->GetDirModes()->GetDirResult()->SetReCompare(1);
+    first->Compare(0);
+    ASSERT_TRUE(PumpUntil([&] { return first->m_bComparisonCompleted.load() && !first->IsInProgress(); }));
+    Pump();
+    EXPECT_EQ(Shown()[0], secondState);
+    ShowTab(first);
+    const wxTreeItemId picked = firstTree->GetSelection();
+    ASSERT_TRUE(picked.IsOk());
+    const std::wstring pickedState = vd::folderrow::StatusLine(first->View<vdFolderView>().GetFolderRow(1, picked));
+    EXPECT_EQ(Shown()[0], wxString(pickedState).utf8_string());
 }
 
 } // namespace

@@ -68,11 +68,13 @@ TEST_F(FolderSyncSwitch, EachItemSynchronisesTheFoldersItNamesLeftToRight)
         EXPECT_EQ(Shown(*f, 2), wxString::FromUTF8(folders[row.right - 1]));
         // The record names no folder beyond the two.
         EXPECT_TRUE(f->GetSessionDetails()->GetFileName(3).empty());
-        // Rows of other folders, or of three, are no plan for this pair: nothing to start until Go.
+        // Rows of other folders, or of three, are no plan for this pair: the panes show none and there is
+        // nothing to start until Go, as after any change of a pane's folder.
         if (!row.keepsResult) {
             EXPECT_FALSE(StartOn(*f));
-            if (row.threeWay)
-                EXPECT_LE(f->View<vdFolderView>().FolderTree(1)->GetCount(), 1u) << "three-way rows left";
+            for (int pane : {1, 2})
+                EXPECT_LE(f->View<vdFolderView>().FolderTree(pane)->GetCount(), 1u) << "rows left in " << pane;
+            EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(4), _("Nothing to compare"));
         }
 
         // Go compares the two folders now named.

@@ -503,6 +503,9 @@ public:
     bool StartOffered() const;
     // Start and Cancel off until the next result: the one loaded was made for other folders.
     void WithdrawSyncStart();
+    // The panes now name other folders (or these the other way round): their rows, the plan and the verdict of
+    // the last compare no longer hold, and the session waits for Go as an uncompared one does.
+    void DropResultOfOtherFolders();
     // Shows or hides the sync row's gauge.
     void ShowHideSyncProgress(int bShow);
     // At the session's width, hides "Start Sync" with the gauge and its text first, then "Cancel Sync".
@@ -535,6 +538,7 @@ public:
     // No outcome: nothing to compare, or a compare stopped ("Comparison interrupted" once the user stopped it).
     void ShowNoFolderOutcome();
     // The state of the row picked in the pane last worked in, as it is now; empty without one.
+    std::wstring PickedRowState() const;
     void ShowPickedRowState();
 
     // ---- archive panes (FolderViewArchives.cpp) ----

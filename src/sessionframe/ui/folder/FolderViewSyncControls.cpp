@@ -156,6 +156,19 @@ void vdFolderView::WithdrawSyncStart()
     UpdateSyncControls();
 }
 
+void vdFolderView::DropResultOfOtherFolders()
+{
+    ClearTree();
+    m_folderSelection.DeleteSelectedList();
+    if (CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr)
+        if (CDirResultNew* result = dm->GetDirResult())
+            result->SetReCompare(1);
+    WithdrawSyncStart();
+    m_frame.SetGoBtnState(VD_GO_READY, false);
+    ShowNoFolderOutcome();
+    ShowPickedRowState();
+}
+
 void vdFolderView::UpdateSyncControls()
 {
     const bool sync = m_frame.GetCompareMode() == VD_MODE_FOLDER_SYNC;

@@ -363,13 +363,15 @@ void vdFolderView::ShowNoFolderOutcome()
         host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
 }
 
-void vdFolderView::ShowPickedRowState()
+std::wstring vdFolderView::PickedRowState() const
 {
     const int pane = m_nCurrentFrame >= 1 && m_nCurrentFrame <= 3 ? m_nCurrentFrame : 1;
     CVDTreeCtrlEx* tree = FolderTree(pane);
     const wxTreeItemId item = tree ? tree->GetSelection() : wxTreeItemId();
-    ShowFolderRowState(item.IsOk() ? vd::folderrow::StatusLine(GetFolderRow(pane, item)) : std::wstring());
+    return item.IsOk() ? vd::folderrow::StatusLine(GetFolderRow(pane, item)) : std::wstring();
 }
+
+void vdFolderView::ShowPickedRowState() { ShowFolderRowState(PickedRowState()); }
 
 int vdFolderView::ReNumber(int iRemoveHiddenAndMarked)
 {

@@ -245,6 +245,8 @@ public:
     void BlinkCaret();
     // The selected characters as the file has them, empty when none are selected.
     std::string GetSelectedCharacters();
+    // The selected characters when they lie within one line (what the status bar tells), else empty.
+    std::string OneLineSelection();
     // Something is selected that the copy command would copy.
     bool HasSelection();
     // 1 while the caret is shown in its blink.

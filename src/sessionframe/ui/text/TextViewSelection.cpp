@@ -28,19 +28,6 @@ wxColour CaretAtEnd()
     return kortaThemes::wxCol(kortaThemes::GetCompare(vd::CurrentPaintTheme()).textCompare.matchText.fg_);
 }
 
-// The selected characters when they lie within one line, else empty.
-std::string OneLineSelection(vdMDIChildFrame& frame)
-{
-    const korta_util::CWordSelection& ws = frame.TextState().m_stWordSelection;
-    // The rows of one wrapped line are few; a selection over more rows holds more than one line anyway, and
-    // its text is not read on every caret step.
-    constexpr int kRowsOfOneLine = 64;
-    if (!ws.bStarted || ws.nEndLine - ws.nStartLine > kRowsOfOneLine)
-        return std::string();
-    const std::string text = frame.TextView().GetSelectedCharacters();
-    return text.find_first_of("\r\n") == std::string::npos ? text : std::string();
-}
-
 } // namespace
 
 bool vdTextView::WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act)
@@ -65,6 +52,18 @@ bool vdTextView::WithPaneSelection(int pane, bool bPress, const std::function<vo
     return true;
 }
 
+std::string vdTextView::OneLineSelection()
+{
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
+    // The rows of one wrapped line are few; a selection over more rows holds more than one line anyway, and
+    // its text is not read on every caret step.
+    constexpr int kRowsOfOneLine = 64;
+    if (!ws.bStarted || ws.nEndLine - ws.nStartLine > kRowsOfOneLine)
+        return std::string();
+    const std::string text = GetSelectedCharacters();
+    return text.find_first_of("\r\n") == std::string::npos ? text : std::string();
+}
+
 void vdTextView::ResetWordSelection()
 {
     korta_util::ResetWordSelection(m_frame.TextState().m_stWordSelection, 1);
@@ -80,7 +79,7 @@ void vdTextView::ShowCaret(int pane, int column)
     if (vdSessionHost* host = GetSessionHost()) {
         host->RestartCaretTimer();
         if (!m_frame.IsInProgress())
-            host->ShowSelectedText(wxString::FromUTF8(OneLineSelection(m_frame)).ToStdWstring());
+            host->ShowSelectedText(wxString::FromUTF8(OneLineSelection()).ToStdWstring());
     }
     if (CTextModes* tm = m_frame.GetTextModes())
         tm->SetRestoreSelection();
