@@ -281,6 +281,9 @@ wxString vdSessionPage::GetStatistics() const
 
 wxString vdSessionPage::GetViewStateText() const
 {
+    // A binary session tells where the difference walked to lies in each file.
+    if (const vdBinaryView* binary = BinaryViewOf(*m_pSession))
+        return wxString(binary->NavigatedBlockText());
     // A folder session names the filters that keep rows out of its result.
     wxString text;
     const vdSessionDetails* d = m_pSession->GetSessionDetails();

@@ -507,6 +507,27 @@ TEST_F(BinarySession, NextAndPreviousDifferenceWalkTheBlocksInOrder)
     EXPECT_EQ(prompt.asked, 0) << "no end-of-list notice while blocks remain";
 }
 
+// The status bar tells where the difference walked to starts in each file (hexadecimal) and how many bytes it
+// holds there, "NA" for a side without its bytes, and follows each step.
+TEST_F(BinarySession, TheStatusBarTellsWhereTheDifferenceWalkedToLiesInEachFile)
+{
+    const auto told = [this] { return frame_->GetStatusBar()->GetStatusText(2).utf8_string(); };
+    const auto tells = [this, &told](const std::string& text) { return PumpUntil([&] { return told() == text; }); };
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    EXPECT_TRUE(tells("Offset: 64/64  Length: 1/1")) << told();
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    EXPECT_TRUE(tells("Offset: 5DC/5DC  Length: 4/4")) << told();
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    EXPECT_TRUE(tells("Offset: B54/B54  Length: 1/1")) << told();
+
+    // A smart compare of a file and its copy without 16 of its bytes: the block is on the first side alone.
+    std::string second = Generated(kFileBytes);
+    second.erase(2000, 16);
+    two_ = Write("cut.bin", second);
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    EXPECT_TRUE(tells("Offset: 7D0/NA  Length: 16/NA")) << told();
+}
+
 // Save As copies the active pane's file under the name chosen, and the pane goes on with that name.
 TEST_F(BinarySession, SaveAsCopiesTheActivePanesFileAndThePaneTakesTheNewName)
 {

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "binary/BinModes.h"
+#include "binary/BinaryDifferenceText.h"
 #include "binary/HeadlessBinaryCompare.h"
 #include "binary/ui/BMSShowConfirmDlg.h"
 #include "binary/ui/BinaryCompareFrm.h"
@@ -845,6 +846,16 @@ void vdBinaryView::GetNavigatedBlock(int side, long long& pos, long long& end) c
         return;
     pos = side == 0 ? m_pBinNavigation->GetDiffPos1(VD_VIEW_PAIR12) : m_pBinNavigation->GetDiffPos2(VD_VIEW_PAIR12);
     end = side == 0 ? m_pBinNavigation->GetDiffEnd1(VD_VIEW_PAIR12) : m_pBinNavigation->GetDiffEnd2(VD_VIEW_PAIR12);
+}
+
+std::wstring vdBinaryView::NavigatedBlockText() const
+{
+    if (!m_pBinNavigation || m_bBinaryComparisonRunning)
+        return std::wstring();
+    long long pos1 = -1, end1 = -1, pos2 = -1, end2 = -1;
+    GetNavigatedBlock(0, pos1, end1);
+    GetNavigatedBlock(1, pos2, end2);
+    return BinaryDifferenceText(pos1, end1, pos2, end2);
 }
 
 bool vdBinaryView::IsSymbolFound(std::uint64_t offset) const

@@ -145,6 +145,8 @@ public:
     int AddressBase() const override;
     bool ShowLineNumbers() const override { return true; }
     void GetNavigatedBlock(int side, long long& pos, long long& end) const override;
+    // Where the difference walked to starts in each file and how long it is there; empty without a compare to walk.
+    std::wstring NavigatedBlockText() const;
     bool IsSymbolFound(std::uint64_t offset) const override;
     int GetActiveView() const override { return m_state.m_nActiveView; }
     void OnRowClicked(int pane, std::int64_t row) override;
