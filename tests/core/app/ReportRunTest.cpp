@@ -269,6 +269,45 @@ TEST_F(ReportRun, TheVerdictCountsWhatDiffersAndTheListingHoldsEveryLine)
     }
 }
 
+// A table's summary counts rows and columns: a column only one side has is a difference, not "identical", and
+// the show filter leaves out the counts it hides.
+TEST_F(ReportRun, TableSummariesCountRowsAndColumnsAsTheFilterLeavesThem)
+{
+    const std::string two = File("two.csv", "x;y\n1;2\n3;4\n");
+    const std::string changed = File("changed.csv", "x;y\n1;2\n3;5\n");
+    const std::string wider = File("wider.csv", "x;y;z\n1;2;9\n3;4;9\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string summary;
+    };
+    // The changed cell makes its column differ as well as its row.
+    const Case cases[] = {
+        {"a column added", {wider},
+         "Summary:\n3 Row(s) match   2 Column(s) match   0 Row block(s) diff   1 Column block(s) diff   "
+         "0 : 0 Row(s) diff 0 : 1 Columns(s) diff\n\n"},
+        {"a row changed", {changed},
+         "Summary:\n2 Row(s) match   1 Column(s) match   1 Row block(s) diff   1 Column block(s) diff   "
+         "1 : 1 Row(s) diff 1 : 1 Columns(s) diff\n\n"},
+        {"identical", {two},
+         "Summary:\nThe files are identical\n3 Row(s) match   2 Column(s) match   0 Row block(s) diff   "
+         "0 Column block(s) diff   0 : 0 Row(s) diff 0 : 0 Columns(s) diff\n\n"},
+        {"differences only", {"-ne", changed},
+         "Summary:\n1 Row block(s) diff   1 Column block(s) diff   1 : 1 Row(s) diff 1 : 1 Columns(s) diff\n\n"},
+        {"matches only", {"-m", changed}, "Summary:\n2 Row(s) match   1 Column(s) match   \n\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"-tb", "-o", Path("out.txt")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end() - 1, two);
+        const RunOutcome r = Vdx(args);
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        const std::string report = Report("out.txt");
+        EXPECT_NE(report.find(c.summary), std::string::npos) << c.name << "\n" << report;
+        EXPECT_EQ(report.find("Line(s)"), std::string::npos) << c.name << ": a table has rows\n" << report;
+    }
+}
+
 TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
 {
     const std::string a = File("a.txt", "a\n");
