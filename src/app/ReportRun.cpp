@@ -88,6 +88,9 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     state.m_pExtensions = extensions.get();
     CCmdLineProcessor processor(&state);
     processor.ParseToken(parser);
+    // Saved sessions live in the window's sessions tree, which a run without a window has not: it reports on the
+    // files named beside one, and without files it has nothing it can do.
+    processor.m_cmdLineOptions.bRunProfile = false;
     vdWindowlessOpener opener;
     if (!InitStartupSession(processor, opener, true) || !opener.Session()) {
         WriteLine(err, _("Unsupported operation"));

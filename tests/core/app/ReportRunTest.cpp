@@ -353,6 +353,33 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
     }
 }
 
+// Saved sessions are read by the window's sessions tree: a run without a window reports on the files named beside
+// one, says it can do nothing without files, and never claims that a saved session of that name is missing.
+TEST_F(ReportRun, ASavedSessionIsLeftToTheWindowAndNotCalledMissing)
+{
+    const std::string a = File("a.txt", "a\n");
+    const std::string b = File("b.txt", "b\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {{"saved session alone", {"-prf", "Nightly", "-o", Path("out.txt")}, 2},
+                          {"saved session and files", {"-prf", "Nightly", "-o", Path("out.txt"), a, b}, 0}};
+    for (const Case& c : cases) {
+        fs::remove(home_ / "out.txt");
+        testing::internal::CaptureStderr();
+        const RunOutcome r = Vdx(c.args);
+        const std::string told = testing::internal::GetCapturedStderr() + r.err;
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << told;
+        EXPECT_EQ(told.find("no saved session"), std::string::npos) << c.name << ": " << told;
+        EXPECT_EQ(fs::exists(home_ / "out.txt"), c.status == 0) << c.name;
+        if (c.status != 0)
+            EXPECT_NE(r.err.find("Unsupported operation"), std::string::npos) << c.name << ": " << r.err;
+    }
+    EXPECT_NE(Body(Report("out.txt")).find("\t* \ta\n"), std::string::npos) << Report("out.txt");
+}
+
 // An input beyond a session's panes is not compared: it is told as left out, not as a file that cannot be opened,
 // and the report of the inputs compared is written as without it. An empty name given for a folder is no folder
 // to name.
