@@ -380,6 +380,17 @@ TEST_F(ReportRun, ASavedSessionIsLeftToTheWindowAndNotCalledMissing)
     EXPECT_NE(Body(Report("out.txt")).find("\t* \ta\n"), std::string::npos) << Report("out.txt");
 }
 
+// The stand-in for an empty input leaves its side out: the run has one file to compare, and names no file as
+// missing.
+TEST_F(ReportRun, TheEmptyFileStandInIsNoMissingName)
+{
+    const std::string a = File("a.txt", "a\n");
+    const RunOutcome r = Vdx({"-o", Path("out.txt"), "%EMPTY_FILE%", a});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Nothing to compare"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Cannot open file for comparison"), std::string::npos) << r.err;
+}
+
 // An input beyond a session's panes is not compared: it is told as left out, not as a file that cannot be opened,
 // and the report of the inputs compared is written as without it. An empty name given for a folder is no folder
 // to name.
