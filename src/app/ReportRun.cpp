@@ -19,6 +19,7 @@
 #include "config/Config.h"
 #include "folders/FolderRowTexts.h"
 #include "foundation/files/OpenForReading.h"
+#include "foundation/paths/InputPaths.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "reports/FolderPairReports.h"
@@ -68,9 +69,9 @@ wxString CompareProblem(const vdWindowlessSession& s)
 // it was rather than only that a side is missing.
 void TellNamesNotThere(const CCmdLineProcessor& processor, std::ostream& err)
 {
-    // An empty name is an input left out, no name to tell.
+    // An empty name, or the stand-in for one, is an input left out, no name to tell.
     for (const wxString& path : processor.PathsInOrder())
-        if (!path.empty() && !wxFileName::Exists(path) && !korta_util::IsFTPFile(path.wc_str(), nullptr) &&
+        if (!path.empty() && path != korta_util::kEmptyFilePlaceholder && !wxFileName::Exists(path) && !korta_util::IsFTPFile(path.wc_str(), nullptr) &&
             !korta_util::IsHTMLFileW(path.wc_str()))
             WriteLine(err, _("Cannot open file for comparison: ") + path + ": " + korta_util::WhyUnreadable(path));
 }
@@ -88,6 +89,9 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     state.m_pExtensions = extensions.get();
     CCmdLineProcessor processor(&state);
     processor.ParseToken(parser);
+    // Saved sessions live in the window's sessions tree, which a run without a window has not: it reports on the
+    // files named beside one, and without files it has nothing it can do.
+    processor.m_cmdLineOptions.bRunProfile = false;
     vdWindowlessOpener opener;
     if (!InitStartupSession(processor, opener, true) || !opener.Session()) {
         WriteLine(err, _("Unsupported operation"));

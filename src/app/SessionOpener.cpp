@@ -1,6 +1,8 @@
 // RecordedSessions: sessions kept as records with their requests.
 #include "app/SessionOpener.h"
 
+#include "foundation/compare/CompareMode.h"
+
 vdSessionSetup* RecordedSessions::NewSessionMode(int iMode)
 {
     // Never given twice, as a window's session ids are not: a session closed and another made must not look
@@ -13,7 +15,10 @@ vdSessionSetup* RecordedSessions::NewSessionMode(int iMode)
 bool RecordedSessions::LoadSessionsByName(const wxString& sName)
 {
     m_profiles.push_back(sName);
-    return false; // no saved sessions are kept yet
+    for (const wxString& saved : m_saved)
+        if (saved.IsSameAs(sName, false))
+            return NewSessionMode(VD_MODE_TEXT) != nullptr;
+    return false;
 }
 
 bool RecordedSessions::StartOpenSessions()

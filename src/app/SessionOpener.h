@@ -38,6 +38,9 @@ public:
     // Files handed over by a later invocation compare at once in target, the session they went to, as the files
     // of the program's own command line do once start-up is through.
     virtual void StartHandedOverCompare(vdSessionSetup* target) { (void)target; }
+    // Saved sessions handed over by name compare the session on top once they are open, as start-up compares its
+    // active session.
+    virtual void StartHandedOverTopCompare() {}
 };
 
 // Keeps the sessions asked for as records, until windows show them.
@@ -50,6 +53,9 @@ public:
     vdSessionSetup* KeepFirstSessionFor(int iMode) override;
     void StartupSessionDone(vdSessionSetup* target) override { m_done.push_back(target); }
     void StartHandedOverCompare(vdSessionSetup* target) override { m_compared.push_back(target); }
+    void StartHandedOverTopCompare() override { ++m_topCompares; }
+    // A saved session of that name, which a load by name opens as one text session.
+    void KeepSavedSession(const wxString& sName) { m_saved.push_back(sName); }
 
     const std::vector<std::unique_ptr<RecordingSession>>& Sessions() const { return m_sessions; }
     // The session each finished command line went to, in order (null for none).
@@ -61,6 +67,8 @@ public:
     // The sessions handed-over command lines asked to compare, in order.
     const std::vector<vdSessionSetup*>& HandedOverCompared() const { return m_compared; }
     int HandedOverCompares() const { return static_cast<int>(m_compared.size()); }
+    // How often the session on top was asked to compare.
+    int TopCompares() const { return m_topCompares; }
 
 private:
     std::vector<std::unique_ptr<RecordingSession>> m_sessions;
@@ -68,5 +76,7 @@ private:
     std::vector<vdSessionSetup*> m_done;
     int m_openSessionStarts = 0;
     std::vector<vdSessionSetup*> m_compared;
+    int m_topCompares = 0;
+    std::vector<wxString> m_saved;
     int m_sessionsMade = 0;
 };

@@ -80,10 +80,12 @@ bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, boo
     vdSessionSetup* target = nullptr;
     const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target);
     opener.StartupSessionDone(target);
-    // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that. With a saved
-    // session running nothing more starts: its sessions opened after the files' and answer for themselves.
+    // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that. Saved sessions
+    // open after the files' and do not compare on their own: the one on top does, as at start-up.
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
-    if (!bOnStartUp && target && !RunsSavedSessions(o) && HasPathParameters(o))
+    if (!bOnStartUp && opened && RunsSavedSessions(o))
+        opener.StartHandedOverTopCompare();
+    else if (!bOnStartUp && target && HasPathParameters(o))
         opener.StartHandedOverCompare(target);
     return opened;
 }

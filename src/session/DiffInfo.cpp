@@ -12,6 +12,7 @@
 #include "model/Result.h"
 #include "session/CompareSession.h"
 #include "table/TableMode.h"
+#include "table/TableShownItems.h"
 
 namespace {
 
@@ -51,17 +52,28 @@ std::wstring PairSummary(const vdCompareSession& s, const char* heading, const C
     return out + L"\n\n";
 }
 
-// A table compare's summary: its rows as the lines of the text summary.
-std::wstring TableSummary(const CTableMode& tm)
+// A table compare's summary: rows and columns, matching and in difference blocks, on one line. Differing rows
+// and columns only (show bits 1 and 2) drop the match counts; matching rows and columns only (4 and 8) the rest.
+std::wstring TableSummary(const CTableMode& tm, int show)
 {
-    const stDifferenceCounts diff = CountDifferences(tm.m_pResultRow.get());
+    const stDifferenceCounts rows = CountDifferences(tm.m_pResultRow.get());
+    const stDifferenceCounts columns = CountDifferences(tm.m_pResultCol.get());
     std::wstring out = T("Summary:") + L"\n";
-    if (diff.blocks == 0 && CountDifferences(tm.m_pResultCol.get()).blocks == 0)
+    if (rows.blocks == 0 && columns.blocks == 0)
         out += T("The files are identical\n");
-    const long long total1 = static_cast<long long>(tm.m_TableWrapper.GetRealRowCount(0));
-    out += std::to_wstring(total1 - diff.lines1) + T(" Line(s) match   ");
-    out += std::to_wstring(diff.blocks) + T(" Block(s) diff   ");
-    out += std::to_wstring(diff.lines1) + L" : " + std::to_wstring(diff.lines2) + T(" Line(s) diff");
+    const auto all = [show](int bits) { return (show & bits) == bits; };
+    if (!all(vd::kTableShowDiffRows | vd::kTableShowDiffColumns)) {
+        const long long rows1 = static_cast<long long>(tm.m_TableWrapper.GetRealRowCount(0));
+        const long long columns1 = tm.m_TableWrapper.GetRealColumnCount(0);
+        out += std::to_wstring(rows1 - rows.lines1) + T(" Row(s) match   ");
+        out += std::to_wstring(columns1 - columns.lines1) + T(" Column(s) match   ");
+    }
+    if (!all(vd::kTableShowMatchRows | vd::kTableShowMatchColumns)) {
+        out += std::to_wstring(rows.blocks) + T(" Row block(s) diff   ");
+        out += std::to_wstring(columns.blocks) + T(" Column block(s) diff   ");
+        out += std::to_wstring(rows.lines1) + L" : " + std::to_wstring(rows.lines2) + T(" Row(s) diff ");
+        out += std::to_wstring(columns.lines1) + L" : " + std::to_wstring(columns.lines2) + T(" Columns(s) diff");
+    }
     return out + L"\n\n";
 }
 
@@ -309,7 +321,7 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
     if (const CTableMode* table = d->GetTableMode(); table && d->GetCompareMode() == VD_MODE_TABLE) {
         if (interrupted || d->m_bCompareNothing || !table->m_pResultRow)
             return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
-        return out + TableSummary(*table);
+        return out + TableSummary(*table, ReportShowMode(s));
     }
     if (d->IsDSModes()) {
         if (interrupted || d->m_bCompareNothing || !d->GetDirModes())

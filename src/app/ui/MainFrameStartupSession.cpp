@@ -93,3 +93,5 @@ void VeldaneXFrame::StartHandedOverCompare(vdSessionSetup* target)
             return;
         }
 }
+
+void VeldaneXFrame::StartHandedOverTopCompare() { VeldaneXApp::StartSessionCompare(GetActiveSession()); }

@@ -169,6 +169,7 @@ public:
     // the focus (MainFrameStartupSession.cpp).
     void StartupSessionDone(vdSessionSetup* target) override;
     void StartHandedOverCompare(vdSessionSetup* target) override;
+    void StartHandedOverTopCompare() override;
 
     // ---- status bar
     int StatusIconIndex() const { return m_nPrevStatusIndex; }

@@ -483,21 +483,45 @@ TEST(InstanceHandover, CommandLineIsParsedAgainstTheSendersFolder)
         << "the files handed over are compared at once, in their own session";
 }
 
-// Files handed over with a saved session's name: the files get their tab and the saved session opens after it,
-// but a running saved session starts nothing more, so no compare is asked of whichever tab ended on top.
-TEST(InstanceHandover, FilesWithASavedSessionOpenBothAndCompareNothing)
+// Files handed over with a saved session's name: the files get their tab and the saved session opens after it;
+// the tab that ends on top is compared, as start-up compares its active session, and the files' own tab waits.
+TEST(InstanceHandover, FilesWithASavedSessionOpenBothAndCompareTheOneOnTop)
 {
     vdtest::CmdLineTree tree;
     CCmdLineProcessor processor;
     RecordedSessions sessions;
+    sessions.KeepSavedSession("Nightly");
     int last = 3;
     HandleInstanceRequest(BuildInstanceRequest({"-prf", "Nightly", tree / "text.txt", tree / "text2.txt"}, false, "/"),
                           processor, sessions, last);
-    ASSERT_EQ(sessions.Sessions().size(), 1u);
+    ASSERT_EQ(sessions.Sessions().size(), 2u);
     EXPECT_EQ(sessions.Sessions()[0]->GetSessionDetails()->GetFileName(2),
               wxString::FromUTF8(tree / "text2.txt").ToStdWstring());
     EXPECT_EQ(sessions.ProfilesAsked(), std::vector<wxString>{"Nightly"});
     EXPECT_EQ(sessions.HandedOverCompares(), 0);
+    EXPECT_EQ(sessions.TopCompares(), 1);
+}
+
+// A saved session or group handed over by name compares the session on top once it is open; a name that opens
+// nothing compares nothing.
+TEST(InstanceHandover, ASavedSessionHandedOverComparesTheOneOnTop)
+{
+    struct Case {
+        const char* name;
+        std::size_t opened;
+        int compares;
+    };
+    const Case cases[] = {{"Nightly", 1u, 1}, {"No such", 0u, 0}};
+    for (const Case& c : cases) {
+        CCmdLineProcessor processor;
+        RecordedSessions sessions;
+        sessions.KeepSavedSession("Nightly");
+        int last = 3;
+        HandleInstanceRequest(BuildInstanceRequest({"-prf", c.name}, false, "/"), processor, sessions, last);
+        EXPECT_EQ(sessions.Sessions().size(), c.opened) << c.name;
+        EXPECT_EQ(sessions.TopCompares(), c.compares) << c.name;
+        EXPECT_EQ(sessions.HandedOverCompares(), 0) << c.name;
+    }
 }
 
 TEST(InstanceHandover, NewSessionRequestsStopAtTheLimit)

@@ -269,6 +269,45 @@ TEST_F(ReportRun, TheVerdictCountsWhatDiffersAndTheListingHoldsEveryLine)
     }
 }
 
+// A table's summary counts rows and columns: a column only one side has is a difference, not "identical", and
+// the show filter leaves out the counts it hides.
+TEST_F(ReportRun, TableSummariesCountRowsAndColumnsAsTheFilterLeavesThem)
+{
+    const std::string two = File("two.csv", "x;y\n1;2\n3;4\n");
+    const std::string changed = File("changed.csv", "x;y\n1;2\n3;5\n");
+    const std::string wider = File("wider.csv", "x;y;z\n1;2;9\n3;4;9\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string summary;
+    };
+    // The changed cell makes its column differ as well as its row.
+    const Case cases[] = {
+        {"a column added", {wider},
+         "Summary:\n3 Row(s) match   2 Column(s) match   0 Row block(s) diff   1 Column block(s) diff   "
+         "0 : 0 Row(s) diff 0 : 1 Columns(s) diff\n\n"},
+        {"a row changed", {changed},
+         "Summary:\n2 Row(s) match   1 Column(s) match   1 Row block(s) diff   1 Column block(s) diff   "
+         "1 : 1 Row(s) diff 1 : 1 Columns(s) diff\n\n"},
+        {"identical", {two},
+         "Summary:\nThe files are identical\n3 Row(s) match   2 Column(s) match   0 Row block(s) diff   "
+         "0 Column block(s) diff   0 : 0 Row(s) diff 0 : 0 Columns(s) diff\n\n"},
+        {"differences only", {"-ne", changed},
+         "Summary:\n1 Row block(s) diff   1 Column block(s) diff   1 : 1 Row(s) diff 1 : 1 Columns(s) diff\n\n"},
+        {"matches only", {"-m", changed}, "Summary:\n2 Row(s) match   1 Column(s) match   \n\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"-tb", "-o", Path("out.txt")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end() - 1, two);
+        const RunOutcome r = Vdx(args);
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        const std::string report = Report("out.txt");
+        EXPECT_NE(report.find(c.summary), std::string::npos) << c.name << "\n" << report;
+        EXPECT_EQ(report.find("Line(s)"), std::string::npos) << c.name << ": a table has rows\n" << report;
+    }
+}
+
 TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
 {
     const std::string a = File("a.txt", "a\n");
@@ -312,6 +351,44 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.name << ": " << r.err;
         EXPECT_FALSE(fs::exists(home_ / "out.txt")) << c.name;
     }
+}
+
+// Saved sessions are read by the window's sessions tree: a run without a window reports on the files named beside
+// one, says it can do nothing without files, and never claims that a saved session of that name is missing.
+TEST_F(ReportRun, ASavedSessionIsLeftToTheWindowAndNotCalledMissing)
+{
+    const std::string a = File("a.txt", "a\n");
+    const std::string b = File("b.txt", "b\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {{"saved session alone", {"-prf", "Nightly", "-o", Path("out.txt")}, 2},
+                          {"saved session and files", {"-prf", "Nightly", "-o", Path("out.txt"), a, b}, 0}};
+    for (const Case& c : cases) {
+        fs::remove(home_ / "out.txt");
+        testing::internal::CaptureStderr();
+        const RunOutcome r = Vdx(c.args);
+        const std::string told = testing::internal::GetCapturedStderr() + r.err;
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << told;
+        EXPECT_EQ(told.find("no saved session"), std::string::npos) << c.name << ": " << told;
+        EXPECT_EQ(fs::exists(home_ / "out.txt"), c.status == 0) << c.name;
+        if (c.status != 0)
+            EXPECT_NE(r.err.find("Unsupported operation"), std::string::npos) << c.name << ": " << r.err;
+    }
+    EXPECT_NE(Body(Report("out.txt")).find("\t* \ta\n"), std::string::npos) << Report("out.txt");
+}
+
+// The stand-in for an empty input leaves its side out: the run has one file to compare, and names no file as
+// missing.
+TEST_F(ReportRun, TheEmptyFileStandInIsNoMissingName)
+{
+    const std::string a = File("a.txt", "a\n");
+    const RunOutcome r = Vdx({"-o", Path("out.txt"), "%EMPTY_FILE%", a});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Nothing to compare"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Cannot open file for comparison"), std::string::npos) << r.err;
 }
 
 // An input beyond a session's panes is not compared: it is told as left out, not as a file that cannot be opened,

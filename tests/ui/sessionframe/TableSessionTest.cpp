@@ -87,8 +87,11 @@ TEST_F(TableSession, ComparesOnItsWorkerAndShowsBothTablesWithTheirChanges)
     EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 4, 0)), vd::CELL_PLACEHOLDER);
     ASSERT_EQ(host_.lines.size(), 1u);
     EXPECT_NE(host_.lines[0].find(L"First file name: " + f->m_strFile1), std::wstring::npos);
-    // One block: the pear row changed and the fig row came after it.
-    EXPECT_NE(host_.lines[0].find(L"2 Line(s) match   1 Block(s) diff   1 : 2 Line(s) diff"), std::wstring::npos)
+    // One row block: the pear row changed and the fig row came after it; the fig row's cells make both columns
+    // differ.
+    EXPECT_NE(host_.lines[0].find(L"2 Row(s) match   0 Column(s) match   1 Row block(s) diff   1 Column block(s) diff   "
+                                  L"1 : 2 Row(s) diff 2 : 2 Columns(s) diff"),
+              std::wstring::npos)
         << host_.lines[0];
     EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos);
 }
