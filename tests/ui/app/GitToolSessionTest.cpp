@@ -277,7 +277,8 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         vdxComboBox* presentBox = s->ActiveView()->PathBox(row.added ? 2 : 1);
         ASSERT_TRUE(absentBox && presentBox);
         EXPECT_EQ(absentBox->GetWindowText(), tab);
-        const wxString presentShown = row.titled ? wxString(row.added ? "REMOTE" : "LOCAL")
+        // A title names the document git compares, not the copy of a side the stand-in made.
+        const wxString presentShown = row.titled ? wxString(row.added ? "REMOTE; file.bin" : "LOCAL; file.bin")
                                                  : wxString::FromUTF8(args[row.added ? 2 : 1]);
         EXPECT_EQ(presentBox->GetWindowText(), presentShown);
         if (vdBinaryView* binary = row.mode == VD_MODE_GIT ? nullptr : s->GetView<vdBinaryView>()) {
