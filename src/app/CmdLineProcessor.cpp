@@ -665,9 +665,12 @@ void CCmdLineProcessor::SetTitles()
         if (git) {
             if (k <= 2)
                 details->m_sAliasPathOriginal[k - 1] = alias;
-            const vd::GitPathKind docKind =
-                m_GitCmdOptions.bGitModeSingle_ ? vd::GitPathKind::ResultCommandLine : vd::GitPathKind::A;
-            const wxFileName doc(details->Git().GetGitFilePath(docKind));
+            // The document is the file git merges into or compares ($MERGED): git's copies of the versions
+            // carry names of their own ("f_LOCAL_123.txt"), which would give both panes the first side's name.
+            const std::wstring& merged = details->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+            const wxFileName doc(m_GitCmdOptions.bGitModeSingle_ || !merged.empty()
+                                     ? merged
+                                     : details->Git().GetGitFilePath(vd::GitPathKind::A));
             if (!doc.GetName().empty() && doc.HasExt()) {
                 alias += L"; " + doc.GetFullName().ToStdWstring();
                 details->SetAlias(k, alias);

@@ -132,6 +132,10 @@ private:
                       TakeStep step = TakeStep::NewCommand);
     // Toggles the side of the block as its box would, as part of an undo.
     bool ToggleForUndo(unsigned resultNum, bool sideA);
+    // Takes the merge undo store's newest records back while they belong to the step or a later one. A take's
+    // records stay there only while the take is left to undo, and an undo's toggles leave none: the store holds
+    // the steps still to take back, however often sides are taken and taken back.
+    void DropMergeUndoFrom(unsigned uiStep);
 
     // The controller owns the component, so it outlives it.
     CTextModes& m_tm;
@@ -143,6 +147,8 @@ private:
         bool stoodFirst;
         // A later step of the command before it (a take-all): undone with that command.
         bool sameCommand;
+        // The step number its records in the merge undo store have.
+        unsigned undoStep;
     };
     std::vector<GitTake> m_takes;
     // The toggles the undo under way has still to make, the next one last.

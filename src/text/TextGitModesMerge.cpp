@@ -20,6 +20,7 @@
 #include "model/Merge3Mode.h"
 #include "model/Result.h"
 #include "model/TextResultWrapper.h"
+#include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
 #include "textview/GitCheckBox.h"
 #include "textview/Navigation.h"
@@ -163,11 +164,25 @@ bool CTextGitModes::UndoLastGitTake()
             break;
     }
     m_undoToggles.assign(toggles.rbegin(), toggles.rend());
-    if (ContinueGitUndo())
+    if (ContinueGitUndo()) {
+        // The first toggle left no records of its own: the newest are the undone takes', no longer to undo.
+        DropMergeUndoFrom(undone.back().undoStep);
         return true;
+    }
     // The first toggle was refused: nothing changed, so the command is still there to undo.
     m_takes.insert(m_takes.end(), undone.rbegin(), undone.rend());
     return false;
+}
+
+void CTextGitModes::DropMergeUndoFrom(unsigned uiStep)
+{
+    CUndoRedo* store = m_tm.m_pUndoRedo.get();
+    if (!store)
+        return;
+    stUndoRedoData record;
+    while (store->PeekLastElement(record) && record.uiBlockID >= uiStep)
+        store->ExtractLastElement(record);
+    store->DeleteUndoFileWhenEmpty();
 }
 
 bool CTextGitModes::ContinueGitUndo(bool bStopped)
@@ -223,6 +238,8 @@ bool CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
         return false;
     state.m_bSaveFileSecond = 0;
     const std::size_t marks = m_tm.m_editUndo.Items().size();
+    // The merge step's records in the merge undo store take the next step number.
+    const unsigned undoStep = m_tm.m_pUndoRedo ? m_tm.m_pUndoRedo->GetMergeUndoNextBlockID() : 0;
     const unsigned char side = bLeftToRight ? 0 : 1;
     const bool empty = found->IsBlockEmpty(side);
     const wxInt64 first = bLeftToRight ? block.From0 : block.From1;
@@ -300,8 +317,10 @@ bool CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
         while (m_tm.m_editUndo.Items().size() > marks && m_tm.m_editUndo.TakeMergeMarker()) {
         }
     }
-    if (step != TakeStep::Unrecorded)
-        m_takes.push_back({box.uiResultNum_, bLeftToRight, stoodFirst, step == TakeStep::SameCommand});
+    if (step == TakeStep::Unrecorded)
+        DropMergeUndoFrom(undoStep);
+    else
+        m_takes.push_back({box.uiResultNum_, bLeftToRight, stoodFirst, step == TakeStep::SameCommand, undoStep});
     // Only the taken block is brought up to date; nothing is compared again.
     m_tm.Compare(0, 0, 0, kCompareGitCheckBox, static_cast<long>(offset), count, 3, box.uiResultNum_, !box.bMerged_,
                  bLeftToRight, true);

@@ -54,8 +54,8 @@ TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
     EXPECT_EQ(d.GetCompareMode(), 9);
     EXPECT_EQ(d.Git().GetGitCreationFlags(), 0u);
     EXPECT_FALSE(d.Git().GetGitDiffMode(false));
-    // The title is extended by the name of the document Git compares.
-    EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
+    // The title is extended by the name of the document Git merges into.
+    EXPECT_EQ(d.GetAlias(1), L"LOCAL; notes.xyz");
     EXPECT_EQ(d.m_sAliasPathOriginal[0], L"LOCAL");
     // A merge tool's session resolves conflicts: it stays a conflict session.
     const auto& asked = s->Requests();
@@ -101,6 +101,36 @@ TEST(GitCmdLine, MergeToolOnGitsConflictedResultResolvesThatFilesConflicts)
                           handedOver.processor, handedOver.sessions, last);
     ASSERT_EQ(handedOver.sessions.Sessions().size(), 1u);
     EXPECT_FALSE(handedOver.sessions.Sessions()[0]->GetSessionDetails()->Git().IsOutsideToolSession());
+}
+
+// Each pane's title names the document, whatever git called its copies of the versions: the merge tool's
+// copies carry their side in their names, the diff tool's copy of the committed version sits in a folder of its
+// own under the document's name.
+TEST(GitCmdLine, BothTitlesNameTheDocumentNotGitsCopyOfASide)
+{
+    struct Row {
+        const char* name;
+        const char* tool;
+        std::vector<std::string> files; // written, then passed in this order
+    };
+    for (const Row& row : {Row{"merge tool", "-gitm", {"f_LOCAL_4242.txt", "f_REMOTE_4242.txt", "f_BASE_4242.txt", "f.txt"}},
+                           Row{"diff tool", "-gitdt", {"git-blob-x/f.txt", "f.txt", "f.txt", "f.txt"}}}) {
+        SCOPED_TRACE(row.name);
+        GitRun g;
+        for (const std::string& file : row.files)
+            g.tree.dir().write(file, "a\nb\n");
+        std::vector<std::string> args{row.tool};
+        args.insert(args.end(), row.files.begin(), row.files.end());
+        args.insert(args.end(), {"-title1", "LOCAL", "-title2", "REMOTE"});
+        g.Parse(args);
+        RecordingSession* s = g.Open();
+        ASSERT_NE(s, nullptr);
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetAlias(1), L"LOCAL; f.txt");
+        EXPECT_EQ(d.GetAlias(2), L"REMOTE; f.txt");
+        EXPECT_EQ(d.m_sAliasPathOriginal[1], L"REMOTE");
+        std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
+    }
 }
 
 TEST(GitCmdLine, MissingMergeResultIsCreatedEmpty)
@@ -165,7 +195,8 @@ TEST(GitCmdLine, FilesWhoseNamesStartWithADashAreFilesNotSwitches)
             EXPECT_EQ(d.GetFileName(1), g.P("text.txt"));
             EXPECT_EQ(d.GetFileName(2), g.P(name));
             EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P(name));
-            EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
+            // The title names the document, the dashed file; a name without an extension adds nothing.
+            EXPECT_EQ(d.GetAlias(1), std::string(name) == "--help.txt" ? L"LOCAL; --help.txt" : L"LOCAL");
             std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
         }
     }

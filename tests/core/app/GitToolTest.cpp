@@ -77,7 +77,9 @@ TEST_F(GitTool, DifftoolStartsAFourFileDiffSession)
     EXPECT_EQ(r["git6"], working);
     EXPECT_EQ(r["diffmode"], "1");
     EXPECT_EQ(r["gitflags"], "1");
-    EXPECT_EQ(r["alias2"].rfind("REMOTE; ", 0), 0u) << r["alias2"];
+    // Each title names the document, not git's copy of the committed version.
+    EXPECT_EQ(r["alias1"], "LOCAL; file.txt");
+    EXPECT_EQ(r["alias2"], "REMOTE; file.txt");
     EXPECT_EQ(r["args"].substr(0, 9), "[-gitdt] ");
     std::filesystem::remove(r["git4"]);
 }
@@ -114,7 +116,10 @@ TEST_F(GitTool, MergetoolStartsAFourFileMergeSession)
     EXPECT_NE(r["git5"], "");
     EXPECT_EQ(r["diffmode"], "0");
     EXPECT_EQ(r["gitflags"], "0");
-    EXPECT_EQ(r["alias1"].rfind("LOCAL; ", 0), 0u) << r["alias1"];
+    // git's copies of the two versions are "file_LOCAL_<n>.txt" and "file_REMOTE_<n>.txt": each title names the
+    // document they are versions of.
+    EXPECT_EQ(r["alias1"], "LOCAL; file.txt");
+    EXPECT_EQ(r["alias2"], "REMOTE; file.txt");
 }
 
 } // namespace

@@ -261,8 +261,8 @@ TEST_F(GitToolProcess, DifftoolStartsTheProgramOnTheVersionAndTheWorkingFile)
     WriteToolEntries();
     repo_.write("file.txt", "changed\n");
     pid_t shell = 0;
-    // git asks before each diff unless told not to (it reads no prompt key of the tool's own section).
-    const pid_t program = StartAndWaitForWindow("git difftool -y", shell);
+    // The entries tell git to ask nothing before each diff: a question would go unanswered, the tool unstarted.
+    const pid_t program = StartAndWaitForWindow("git difftool", shell);
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
     const std::vector<std::string> args = CommandLineOf(program);
     ASSERT_EQ(args.size(), 10u);
@@ -308,7 +308,8 @@ TEST_F(GitToolProcess, MergetoolStartsTheProgramOnTheThreeVersionsAndTheResult)
 }
 
 // Merged by itself, the file keeps what git merged; a save with nothing taken gives git's file back byte for
-// byte, its labels and markers with it, and git takes the saved file as the merge's result.
+// byte, its labels and markers with it. Its conflicts are still there: git hears the merge was not made, and
+// neither stages the file nor keeps a backup of it.
 TEST_F(GitToolProcess, AMergeToolSaveWithNothingTakenGivesGitsFileBackByteForByte)
 {
     WriteToolEntries();
@@ -320,9 +321,10 @@ TEST_F(GitToolProcess, AMergeToolSaveWithNothingTakenGivesGitsFileBackByteForByt
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
     ASSERT_EQ(UntickedBoxes(program, 4).size(), 4u) << "one box a conflict in each of the two panes";
     SaveAndConfirm(program);
-    EXPECT_EQ(Finish(program, shell), 0) << readBytes(io_ / "tool.out") << readBytes(io_ / "tool.err");
+    EXPECT_NE(Finish(program, shell), 0) << readBytes(io_ / "tool.out") << readBytes(io_ / "tool.err");
     EXPECT_EQ(readBytes(repo_ / "file.txt"), conflicted);
-    EXPECT_EQ(GitOutput("git diff --cached --name-only"), "file.txt\n") << "git took the saved file";
+    EXPECT_EQ(GitOutput("git diff --name-only --diff-filter=U"), "file.txt\n") << "git staged the markers";
+    EXPECT_FALSE(fs::exists(repo_ / "file.txt.orig"));
 }
 
 // In each conflict style git writes, a save with nothing taken gives git's file back byte for byte, the base
@@ -363,8 +365,8 @@ TEST_P(GitToolConflictStyle, AnUntouchedSaveGivesGitsFileBackByteForByte)
 
 TEST_P(GitToolConflictStyle, ASaveWithConflictsLeftLeavesTheFileUnresolvedForGitTrustingTheExitStatus)
 {
+    // The entries have git trust the exit status, not take the newer file as resolved.
     const std::string conflicted = ConflictsInStyle();
-    ASSERT_EQ(Git("git config --global mergetool.veldane.trustExitCode true"), 0);
     EXPECT_NE(SaveUntouched(), 0);
     const std::string said = readBytes(io_ / "tool.out") + readBytes(io_ / "tool.err");
     EXPECT_NE(said.find("merge of file.txt failed"), std::string::npos) << said;
@@ -406,6 +408,7 @@ TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTh
     EXPECT_EQ(readBytes(repo_ / "file.txt"), expected);
     EXPECT_EQ(GitOutput("git diff --name-only --diff-filter=U"), "") << "no conflict left";
     EXPECT_EQ(GitOutput("git diff --cached --name-status"), "M\tfile.txt\n") << "resolved and staged";
+    EXPECT_FALSE(fs::exists(repo_ / "file.txt.orig")) << "the entries ask git for no backup of the merged file";
 }
 
 // A run git starts is not the user's own: the sessions the user's last run left to reopen, and the

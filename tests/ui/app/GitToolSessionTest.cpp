@@ -29,6 +29,7 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "model/ChangeInfo.h"
 #include "model/Result.h"
+#include "model/UndoRedo.h"
 #include "session/GitMergeList.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
@@ -277,8 +278,12 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         vdxComboBox* presentBox = s->ActiveView()->PathBox(row.added ? 2 : 1);
         ASSERT_TRUE(absentBox && presentBox);
         EXPECT_EQ(absentBox->GetWindowText(), tab);
-        const wxString presentShown = row.titled ? wxString(row.added ? "REMOTE" : "LOCAL")
-                                                 : wxString::FromUTF8(args[row.added ? 2 : 1]);
+        // A Git session's title names the document git compares, not the copy of a side the stand-in made; a
+        // binary pair's shows the title alone.
+        const wxString title = row.added ? "REMOTE" : "LOCAL";
+        const wxString presentShown = !row.titled                ? wxString::FromUTF8(args[row.added ? 2 : 1])
+                                      : row.mode == VD_MODE_GIT ? title + "; file.bin"
+                                                                : title;
         EXPECT_EQ(presentBox->GetWindowText(), presentShown);
         if (vdBinaryView* binary = row.mode == VD_MODE_GIT ? nullptr : s->GetView<vdBinaryView>()) {
             // A compare's worker names each file it opened, shown when the window thread comes to it, which may
@@ -614,6 +619,39 @@ TEST_F(GitToolUndo, OneUndoTakesBackAWholeTakeAll)
     EXPECT_TRUE(Git().IsGitSideMerged(blocks_[1], false));
     ASSERT_TRUE(Enabled(ID_MERGE_UNDO)) << "the take before the take-all is left";
     ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "b", "c", "d"}));
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
+}
+
+// Taking sides and taking them back, over and over, a take-all among them: the merge undo store holds the
+// records of the takes still to undo and no more, and its file goes once none is left.
+TEST_F(GitToolUndo, TakesUndoneLeaveNothingInTheMergeUndoStore)
+{
+    const auto records = [&]() -> std::size_t {
+        const CUndoRedo* store = s_->GetTextModes()->GetUndoRedo();
+        return store ? store->Records().size() : 0;
+    };
+    ASSERT_TRUE(Toggle(blocks_[0], true));
+    const std::size_t oneTake = records();
+    ASSERT_GT(oneTake, 0u);
+    const std::filesystem::path undoFile(s_->GetTextModes()->GetUndoRedo()->UndoFilePath());
+    ASSERT_TRUE(std::filesystem::exists(undoFile));
+    ASSERT_TRUE(Toggle(blocks_[1], false));
+    const std::size_t twoTakes = records();
+    ASSERT_GT(twoTakes, oneTake);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "O1", "b", "c", "d"}));
+        EXPECT_EQ(records(), oneTake);
+        ASSERT_TRUE(Toggle(blocks_[1], false));
+        EXPECT_EQ(records(), twoTakes);
+        ASSERT_TRUE(CommandGives(ID_TAKE_ALL_FROM_LOCAL, {"a", "O1", "b", "c", "O2", "d"}));
+        ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "O1", "b", "c", "T2", "d"}));
+        EXPECT_EQ(records(), twoTakes) << "the take-all's steps and its undo's left nothing";
+    }
+    ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "O1", "b", "c", "d"}));
+    ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "b", "c", "d"}));
+    EXPECT_EQ(records(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(undoFile));
     EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <wx/utils.h>
 
 #include "app/InstanceChannel.h"
@@ -84,9 +85,18 @@ pid_t Exec(const std::vector<std::string>& argv, const fs::path& cwd, const Proc
 
 } // namespace
 
+// The program finds a running instance through its runtime folder, or else its temporary folder: a started
+// program left with this process's could hand its command line to one another test of the process left running.
+void ExpectOwnChannel(const ProcessEnv& env)
+{
+    EXPECT_TRUE(env.count("TMPDIR") && env.count("XDG_RUNTIME_DIR"))
+        << "a started program needs a temporary and a runtime folder of its own (or none) to meet no other";
+}
+
 pid_t Start(const std::vector<std::string>& args, const fs::path& cwd, const ProcessEnv& env, const fs::path& out,
             const fs::path& err)
 {
+    ExpectOwnChannel(env);
     std::vector<std::string> argv{ProgramPath()};
     argv.insert(argv.end(), args.begin(), args.end());
     return Exec(argv, cwd, env, out, err);
@@ -95,6 +105,7 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& cwd, const Pro
 pid_t StartShell(const std::string& line, const fs::path& cwd, const ProcessEnv& env, const fs::path& out,
                  const fs::path& err)
 {
+    ExpectOwnChannel(env);
     return Exec({"/bin/sh", "-c", line}, cwd, env, out, err);
 }
 
@@ -120,7 +131,13 @@ void Stop(pid_t pid)
 Outcome RunVdx(const std::vector<std::string>& args, const fs::path& cwd, const ProcessEnv& env)
 {
     TempDir io;
-    const pid_t pid = Start(args, cwd, env, io / "out", io / "err");
+    // Unless the test names them, the run has a temporary folder of its own and no runtime folder, so its
+    // channel lies in that folder.
+    ProcessEnv own = env;
+    fs::create_directory(io / "tmp");
+    own.try_emplace("TMPDIR", (io / "tmp").string());
+    own.try_emplace("XDG_RUNTIME_DIR", std::nullopt);
+    const pid_t pid = Start(args, cwd, own, io / "out", io / "err");
     Outcome r;
     const auto status = WaitFor(pid, std::chrono::seconds(60));
     if (!status)

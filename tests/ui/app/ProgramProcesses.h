@@ -28,7 +28,8 @@ struct Outcome {
 // Changes to the environment of a started process: a variable without a value is removed.
 using ProcessEnv = std::map<std::string, std::optional<std::string>>;
 
-// Starts the program with the arguments in cwd, its output going to the two files.
+// Starts the program with the arguments in cwd, its output going to the two files; env is to name its
+// temporary and runtime folders (where its single-instance channel lies).
 pid_t Start(const std::vector<std::string>& args, const std::filesystem::path& cwd, const ProcessEnv& env,
             const std::filesystem::path& out, const std::filesystem::path& err);
 // Runs a shell line in cwd the same way (for git, which starts the program itself).
@@ -37,7 +38,8 @@ pid_t StartShell(const std::string& line, const std::filesystem::path& cwd, cons
 // The exit status; nothing when the process still runs at the deadline.
 std::optional<int> WaitFor(pid_t pid, std::chrono::milliseconds limit);
 void Stop(pid_t pid);
-// Runs the program to its end (a minute at most) and gives what it printed.
+// Runs the program to its end (a minute at most) and gives what it printed; with a temporary folder of its
+// own and no runtime folder unless env names them.
 Outcome RunVdx(const std::vector<std::string>& args, const std::filesystem::path& cwd, const ProcessEnv& env = {});
 
 // Whether something listens on the socket.
