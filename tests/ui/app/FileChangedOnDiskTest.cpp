@@ -380,6 +380,8 @@ public:
                   return;
               }
               ++asked;
+              d->Update();
+              TakeScreenshot("changed-file-question-on-save");
               if (changedAnswer == kClosed) {
                   d->Close();
                   return;
