@@ -238,6 +238,24 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
     return 1;
 }
 
+int vdCompareSession::InputSideOf(const std::wstring& path) const
+{
+    for (int side = 1; side <= 3 && !path.empty(); ++side) {
+        const std::wstring watched = GetWatchedPath(side);
+        if (!watched.empty() && wxFileName(watched).SameAs(wxFileName(path)))
+            return side;
+    }
+    return 0;
+}
+
+void vdCompareSession::RecordWrittenInput(const std::wstring& path)
+{
+    if (const int side = InputSideOf(path)) {
+        RecordWatchedTime(side);
+        m_bWriteUnconfirmed[vd::ZeroBasedOf(side)] = false;
+    }
+}
+
 bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
 {
     // Of the Git sessions only a conflict session writes a file it read: the merged file Git waits for. The others
@@ -245,7 +263,9 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
     if (!m_pSessionDetails || path.empty() || (IsGitLikeForChanges() && !IsGitMode(1)))
         return true;
     vdSessionDetails& d = *m_pSessionDetails;
-    int side = 0;
+    const int side = InputSideOf(path);
+    if (side == 0)
+        return true;
     bool changed[3] = {};
     std::time_t now[3] = {};
     std::uint64_t size[3] = {};
@@ -257,11 +277,7 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
         now[slot] = ModificationTime(watched);
         size[slot] = korta_util::VD_GetFileSize(watched.c_str());
         changed[slot] = ChangedSince(d, slot, now[slot], size[slot]);
-        if (side == 0 && wxFileName(watched).SameAs(wxFileName(path)))
-            side = s;
     }
-    if (side == 0)
-        return true;
     const auto target = static_cast<std::size_t>(vd::ZeroBasedOf(side));
     if (!changed[target] && !m_bWriteUnconfirmed[target])
         return true;

@@ -96,6 +96,9 @@ bool CTextSaving::WritePane(int pane, unsigned char table, const std::wstring& t
                                                        nullptr, false, conflicts, attributes);
     }
     RestoreReadOnlyMode();
+    // The session's own write is no other program's change: later saves and checks compare with it.
+    if (written)
+        m_tm.m_pParentSession->GetTextContext()->RecordWrittenInput(target);
     return written;
 }
 

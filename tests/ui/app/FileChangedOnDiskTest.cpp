@@ -77,6 +77,15 @@ protected:
         std::filesystem::rename(replacement, path);
         std::filesystem::last_write_time(path, before + std::chrono::minutes(1));
     }
+    // A session on left and a right file of its own whose first left line the user typed over, not saved yet.
+    vdSessionPage* OpenedWithEdit(const std::string& left)
+    {
+        vdSessionPage* page = Opened(left, Write("right.txt", "one\nTWO\n"));
+        if (!page || !page->GetSessionFrame()->GetTextModes()->Editing().WriteEditedLine(0, 0, "one typed\n"))
+            return nullptr;
+        Pump();
+        return page;
+    }
     // The program comes back to the front.
     void Activate()
     {
@@ -418,12 +427,10 @@ TEST_F(FileChangedOnDisk, ASaveOverAFileChangedOnDiskAsksFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string left = Write("left.txt", "one\ntwo\n"), right = Write("right.txt", "one\nTWO\n");
-        vdSessionPage* page = Opened(left, right);
+        const std::string left = Write("left.txt", "one\ntwo\n");
+        vdSessionPage* page = OpenedWithEdit(left);
         ASSERT_NE(page, nullptr);
         CTextModes* tm = page->GetSessionFrame()->GetTextModes();
-        ASSERT_TRUE(tm->Editing().WriteEditedLine(0, 0, "one typed\n"));
-        Pump();
         Rewrite(left, "ONE on disk\ntwo\n");
         {
             SaveScript script(c.answer);
@@ -499,12 +506,10 @@ TEST_F(FileChangedOnDisk, SavingBothPanesAsksAboutEachChangedFile)
 // edit, and the file as the other program left it.
 TEST_F(FileChangedOnDisk, ASaveOnCloseOverAChangedFileThatIsNotWrittenKeepsTheSession)
 {
-    const std::string left = Write("left.txt", "one\ntwo\n"), right = Write("right.txt", "one\nTWO\n");
-    vdSessionPage* page = Opened(left, right);
+    const std::string left = Write("left.txt", "one\ntwo\n");
+    vdSessionPage* page = OpenedWithEdit(left);
     ASSERT_NE(page, nullptr);
     CTextModes* tm = page->GetSessionFrame()->GetTextModes();
-    ASSERT_TRUE(tm->Editing().WriteEditedLine(0, 0, "one typed\n"));
-    Pump();
     Rewrite(left, "ONE on disk\ntwo\n");
     const size_t pages = frame_->GetNotebook()->GetPageCount();
     {
@@ -534,12 +539,10 @@ TEST_F(FileChangedOnDisk, ASaveOnCloseOverAChangedFileThatIsNotWrittenKeepsTheSe
 // A file deleted on disk meanwhile has nothing to lose: the save writes it again without the question.
 TEST_F(FileChangedOnDisk, ASaveOverAFileDeletedOnDiskWritesItWithoutAsking)
 {
-    const std::string left = Write("left.txt", "one\ntwo\n"), right = Write("right.txt", "one\nTWO\n");
-    vdSessionPage* page = Opened(left, right);
+    const std::string left = Write("left.txt", "one\ntwo\n");
+    vdSessionPage* page = OpenedWithEdit(left);
     ASSERT_NE(page, nullptr);
     CTextModes* tm = page->GetSessionFrame()->GetTextModes();
-    ASSERT_TRUE(tm->Editing().WriteEditedLine(0, 0, "one typed\n"));
-    Pump();
     std::filesystem::remove(left);
     SaveScript script(wxID_OK);
     Command(ID_FILE_SAVE_CHANGES);
@@ -547,6 +550,7 @@ TEST_F(FileChangedOnDisk, ASaveOverAFileDeletedOnDiskWritesItWithoutAsking)
     ASSERT_TRUE(WaitForCompare(page));
     EXPECT_EQ(script.asked, 0);
     EXPECT_EQ(readBytes(left), "one typed\ntwo\n");
+    EXPECT_EQ(tm->Saving().OnUpdateMSave(), 0) << "the edit counts as saved";
 }
 
 // As git's merge tool the merged file is the one written: a change another program made to it since the session
