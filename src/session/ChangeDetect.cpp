@@ -1,7 +1,9 @@
 // Files changed on disk: the times a session keeps of its inputs, the check that offers a changed file for
 // reload, and the reload itself.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -174,6 +176,9 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
     // Recording only runs on the compare worker as files are opened and never asks, so it leaves the
     // application's state alone.
     const bool mayAsk = !bDirModes && !bOpen && !IsGitLikeForChanges();
+    // What the session reads or writes now is what the file holds: a save question left unanswered is settled.
+    if (bOpen)
+        std::fill(std::begin(m_bWriteUnconfirmed), std::end(m_bWriteUnconfirmed), false);
     // The application's other checks wait while this one may show its question (activation events arrive
     // while a modal dialog is up).
     std::unique_ptr<vd::ForbidChangeDetection> hold;
@@ -231,6 +236,76 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
     if (all || (!bDirModes && bRefresh))
         RefreshAfterReload();
     return 1;
+}
+
+int vdCompareSession::InputSideOf(const std::wstring& path) const
+{
+    for (int side = 1; side <= 3 && !path.empty(); ++side) {
+        const std::wstring watched = GetWatchedPath(side);
+        if (!watched.empty() && wxFileName(watched).SameAs(wxFileName(path)))
+            return side;
+    }
+    return 0;
+}
+
+void vdCompareSession::RecordWrittenInput(const std::wstring& path)
+{
+    if (const int side = InputSideOf(path)) {
+        RecordWatchedTime(side);
+        m_bWriteUnconfirmed[vd::ZeroBasedOf(side)] = false;
+    }
+}
+
+bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
+{
+    // Of the Git sessions only a conflict session writes a file it read: the merged file Git waits for. The others
+    // write the versions Git handed over, which no other program works on.
+    if (!m_pSessionDetails || path.empty() || (IsGitLikeForChanges() && !IsGitMode(1)))
+        return true;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int side = InputSideOf(path);
+    if (side == 0)
+        return true;
+    bool changed[3] = {};
+    std::time_t now[3] = {};
+    std::uint64_t size[3] = {};
+    for (int s = 1; s <= 3; ++s) {
+        const std::wstring watched = GetWatchedPath(s);
+        if (watched.empty() || !wxFileExists(watched))
+            continue;
+        const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(s));
+        now[slot] = ModificationTime(watched);
+        size[slot] = korta_util::VD_GetFileSize(watched.c_str());
+        changed[slot] = ChangedSince(d, slot, now[slot], size[slot]);
+    }
+    const auto target = static_cast<std::size_t>(vd::ZeroBasedOf(side));
+    if (!changed[target] && !m_bWriteUnconfirmed[target])
+        return true;
+    int answer = 0;
+    {
+        vd::ForbidChangeDetection hold;
+        m_bAll = 0;
+        answer = AskToReloadChangedFile(side, GetWatchedPath(side));
+    }
+    // The change has been asked about, so coming back to the session does not ask again; a save not answered
+    // still asks until the file is written or read again.
+    Record(d, target, now[target], size[target]);
+    m_bWriteUnconfirmed[target] = answer != wxID_OK && answer != wxID_CANCEL;
+    if (answer == wxID_CANCEL)
+        return true;
+    if (answer != wxID_OK)
+        return false;
+    // The file is read again in place of what the session would have written; All reads every changed input.
+    const bool all = m_bAll != 0;
+    for (int s = 1; s <= 3; ++s) {
+        const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(s));
+        if (s == side || (all && changed[slot])) {
+            Record(d, slot, now[slot], size[slot]);
+            ReloadChangedSide(s);
+        }
+    }
+    RefreshAfterReload();
+    return false;
 }
 
 bool vdCompareSession::CheckActiveSessionDates()

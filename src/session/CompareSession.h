@@ -225,10 +225,19 @@ public:
     // The file whose time is watched for side 1..3: a converted document's own file, else the input
     // without a trailing '/'; empty when the side holds no input.
     std::wstring GetWatchedPath(int side) const;
+    // The side 1..3 whose watched file is the one at path, 0 for none.
+    int InputSideOf(const std::wstring& path) const;
     // Stores the current time and size of every existing input.
     void StoreWatchedTimes();
     // The same for side 1..3 alone, as the session itself writes that side's file under a new name.
     void RecordWatchedTime(int side);
+    // Before the session writes over an input's own file: when another program changed it since the session read
+    // or saved it, the user is asked as when the session comes to the front. Yes or All read it again instead (the
+    // session's changes to it go), No or None let the write go on, a question closed unanswered stops it and is
+    // asked again next time. True when the write may go on; a path that is no input's, and a file gone from
+    // disk, are written without a question.
+    bool MayWriteOverInput(const std::wstring& path) override;
+    void RecordWrittenInput(const std::wstring& path) override;
     // Records the inputs' times as a compare reads their files, as opening a text file does, so that another
     // program's later change is asked about; nothing while a check that may ask is under way.
     void RecordTimesOnRead();
@@ -242,6 +251,8 @@ public:
     std::mutex m_recordTimesLock;
     // The prompt's last answer covered every input (All or None).
     int m_bAll = 0;
+    // Per side: a save over another program's change was not answered, so the next save asks again.
+    bool m_bWriteUnconfirmed[3] = {};
 
     // Files offered for and picked into the panes before they are loaded.
     stFilesToLoad m_stFilesToLoad;
@@ -318,7 +329,8 @@ protected:
     // and the private folder, if empty.
     void DeleteTempFiles(int iSessionId);
     // Asks whether to reload a side whose file changed on disk: wxID_OK reloads, wxID_CANCEL keeps the view
-    // (and sets m_bAll for All and None). Without a window nothing is reloaded.
+    // (and sets m_bAll for All and None), wxID_CLOSE: the question was closed unanswered. Without a window
+    // nothing is reloaded.
     virtual int AskToReloadChangedFile(int side, const std::wstring& path);
     // Compares again after a reload; the window side runs its compare.
     virtual void RefreshAfterReload() {}

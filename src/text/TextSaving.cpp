@@ -78,6 +78,9 @@ bool CTextSaving::WritePane(int pane, unsigned char table, const std::wstring& t
     CTextFile* file = m_tm.GetDocument(pane);
     if (!d || !file || target.empty())
         return false;
+    // Another program's change to the file since the session read it is not written over unasked.
+    if (!m_tm.m_pParentSession->GetTextContext()->MayWriteOverInput(target))
+        return false;
     file->m_btFileNum = table;
     const std::string native = korta_util::PathToNative(target);
     struct stat st {};
@@ -93,6 +96,9 @@ bool CTextSaving::WritePane(int pane, unsigned char table, const std::wstring& t
                                                        nullptr, false, conflicts, attributes);
     }
     RestoreReadOnlyMode();
+    // The session's own write is no other program's change: later saves and checks compare with it.
+    if (written)
+        m_tm.m_pParentSession->GetTextContext()->RecordWrittenInput(target);
     return written;
 }
 

@@ -676,9 +676,19 @@ void CNavigation::GoPrevText(bool bConflict)
         if (*p.click || *p.first) {
             result.ResetToEnd();
             block = result.GetCurrent();
-        } else if (!(block = prev())) {
-            result.ResetToEnd();
-            block = result.GetCurrent();
+        } else {
+            block = prev();
+            while (block && IsGap(block->Chr())) {
+                RaiseFaked(block->Chr(), fakedLeft, fakedRight);
+                block = prev();
+            }
+            // Alignment blocks ahead of the first difference are no difference before it: the walk wraps to
+            // the last block as it does from the head of the list, and the alignment passed over marks nothing.
+            if (!block) {
+                fakedLeft = fakedRight = false;
+                result.ResetToEnd();
+                block = result.GetCurrent();
+            }
         }
     } else {
         if (host->GetFirstSelectedItem(p.leftPane) == 0 && host->GetFirstSelectedItem(p.rightPane) == 0) {

@@ -47,6 +47,12 @@ public:
     {
         return 0;
     }
+    // Whether the session may write over the file at path: false when another program changed that input since
+    // the session read it and the user did not choose to write over it. Without a session nothing was read.
+    virtual bool MayWriteOverInput(const std::wstring& /*path*/) { return true; }
+    // The session wrote the file at path itself: when it is an input's, its time now is the one a later check
+    // compares with.
+    virtual void RecordWrittenInput(const std::wstring& /*path*/) {}
     // Makes the backup of a file about to be overwritten, as the application's backup settings say: 1 done
     // or not wanted, 0 failed (the user was told). A saver stops on 0, so the file keeps its old bytes.
     // Without a session there are no backup settings, and so no backup is wanted.

@@ -19,9 +19,10 @@ int vdMDIChildFrame::AskToReloadChangedFile(int, const std::wstring& path)
                                 wxCAPTION | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     dialog.SetChangedFile(path);
     dialog.OnInitDialog();
+    // Closing the dialog by its frame is no answer: the file is kept, and a save waiting on it does not go on.
+    dialog.Bind(wxEVT_CLOSE_WINDOW, [&dialog](wxCloseEvent&) { dialog.EndModal(wxID_CLOSE); });
     const int answer = dialog.ShowModal();
-    // Closing the dialog by its frame is no answer: the file is kept and asked about no more this time.
-    return answer == wxID_OK ? wxID_OK : wxID_CANCEL;
+    return answer == wxID_OK || answer == wxID_CANCEL ? answer : wxID_CLOSE;
 }
 
 void vdMDIChildFrame::RefreshAfterReload()

@@ -8,6 +8,8 @@
 
 #include "TextSessionFixture.h"
 #include "support/ConfigHome.h"
+#include "model/Result.h"
+#include "model/RowKinds.h"
 #include "textview/Navigation.h"
 
 class TextModesNavigate : public vdtest::ConfigHome {};
@@ -310,4 +312,44 @@ TEST_F(TextModesNavigate, FromAClickedRowAlignedBlocksWithoutLinesOnTheActiveSid
                 }
             }
     }
+}
+
+// With blank lines ignored an alignment block can head the list; it is no difference, so Previous on the first
+// difference wraps to the last one, as it does when the first difference heads the list.
+TEST_F(TextModesNavigate, PreviousFromTheFirstDifferenceWrapsPastAlignmentBlocksAtTheHead)
+{
+    struct Case {
+        const char* name;
+        const char *left, *right;
+        long long first, last; // the left-side start line of the first and of the last difference
+    };
+    const Case cases[] = {
+        {"a blank line on the left heads the list", "\na\nb\nc\nd\n", "a\nB\nc\nD\n", 3, 5},
+        {"two blank lines on the left", "\n\na\nb\nc\nd\n", "a\nB\nc\nD\n", 4, 6},
+        {"a blank line on the right", "a\nb\nc\nd\n", "\na\nB\nc\nD\n", 2, 4},
+        {"a single difference wraps to itself", "\na\nb\n", "a\nc\n", 3, 3},
+    };
+    for (const bool relationLines : {false, true})
+        for (const int pane : {1, 2})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (relationLines ? ", related" : ", aligned") + ", pane " +
+                             std::to_string(pane));
+                vdtest::TextSession s;
+                s.frame.record.m_bRelationLinesMode = relationLines;
+                s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+                ASSERT_TRUE(s.Open(c.left, c.right));
+                const ChangeInfoInterface* head = s.tm.GetResult12()->GetList();
+                ASSERT_TRUE(head && (head->Chr() == VD_KIND_GAP_LEFT || head->Chr() == VD_KIND_GAP_RIGHT))
+                    << "the fixture puts an alignment block at the head";
+                vdtest::RecordingPrompt prompt;
+                s.tm.SwitchPanes(pane);
+                s.tm.OnGoNext(false, false, false);
+                ASSERT_NE(s.tm.GetResult12()->GetCurrent(), nullptr);
+                EXPECT_EQ(s.tm.GetResult12()->GetCurrent()->From0(), c.first);
+                s.tm.OnGoPrev(false);
+                EXPECT_EQ(prompt.asked, 0) << prompt.message;
+                ASSERT_NE(s.tm.GetResult12()->GetCurrent(), nullptr);
+                EXPECT_EQ(s.tm.GetResult12()->GetCurrent()->From0(), c.last);
+                EXPECT_EQ(s.tm.GetResult12()->GetCurrent()->Chr(), VD_KIND_CHANGED);
+            }
 }

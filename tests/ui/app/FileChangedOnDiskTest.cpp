@@ -1,6 +1,7 @@
 // Files changed on disk by another program: a session brought to the front asks whether to reload the file it
 // names, Yes compares the new content, No keeps the view and is not asked again for the same change, and
-// closing one session leaves the others (and a session whose close was refused) asking.
+// closing one session leaves the others (and a session whose close was refused) asking. A save over such a file
+// asks the same question first.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,12 +14,17 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "model/Merge3Mode.h"
+#include "model/Result.h"
 #include "sessionframe/ui/DetectFilesOnChage.h"
 #include "support/DocumentFixtures.h"
 #include "support/ModalClicks.h"
+#include "support/ModalScript.h"
+#include "support/TempDir.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "text/TextGitModes.h"
 #include "text/TextModes.h"
+#include "textview/GitCheckBox.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -70,6 +76,15 @@ protected:
         ASSERT_TRUE(vdtest::MakeDocx(replacement, vdtest::WordBodyXml(runs)));
         std::filesystem::rename(replacement, path);
         std::filesystem::last_write_time(path, before + std::chrono::minutes(1));
+    }
+    // A session on left and a right file of its own whose first left line the user typed over, not saved yet.
+    vdSessionPage* OpenedWithEdit(const std::string& left)
+    {
+        vdSessionPage* page = Opened(left, Write("right.txt", "one\nTWO\n"));
+        if (!page || !page->GetSessionFrame()->GetTextModes()->Editing().WriteEditedLine(0, 0, "one typed\n"))
+            return nullptr;
+        Pump();
+        return page;
     }
     // The program comes back to the front.
     void Activate()
@@ -358,6 +373,215 @@ TEST_F(FileChangedOnDisk, ClosingOneSessionLeavesTheOthersAskingAndARefusedClose
     Activate();
     EXPECT_TRUE(PumpUntil([&] { return no.shown == 1; })) << "closing one session left the other asking";
     EXPECT_NE(message_.find(wxString::FromUTF8(b2).ToStdWstring()), std::wstring::npos);
+}
+
+// The answers to the changed-file question a save asks: the dialog's button, or kClosed for its frame's close box.
+constexpr int kClosed = -1;
+
+// Answers the "Save files" dialog with OK and the changed-file question as told, counting the questions.
+class SaveScript {
+public:
+    explicit SaveScript(int changedAnswer)
+        : script_([this, changedAnswer](wxDialog* d) {
+              if (!dynamic_cast<CCDetectFilesOnChage*>(d)) {
+                  wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                  d->GetEventHandler()->ProcessEvent(ok);
+                  return;
+              }
+              ++asked;
+              d->Update();
+              TakeScreenshot("changed-file-question-on-save");
+              if (changedAnswer == kClosed) {
+                  d->Close();
+                  return;
+              }
+              wxCommandEvent click(wxEVT_BUTTON, changedAnswer);
+              click.SetEventObject(d->FindWindow(changedAnswer));
+              d->GetEventHandler()->ProcessEvent(click);
+          })
+    {
+    }
+    int asked = 0;
+
+private:
+    ModalScript script_;
+};
+
+// A file another program changed after the session read it: the save asks, Yes reads it again and writes
+// nothing, No writes over it, and a question closed unanswered writes nothing, keeps the edit and asks again.
+TEST_F(FileChangedOnDisk, ASaveOverAFileChangedOnDiskAsksFirst)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        const char* leftAfter; // the left file afterwards
+        const char* rowAfter;  // what the left pane's first row shows afterwards
+        bool editKept;
+    };
+    const Case cases[] = {
+        {"Yes reads the file again", wxID_OK, "ONE on disk\ntwo\n", "ONE on disk", false},
+        {"All reads it again too", CCDetectFilesOnChage::kAllId, "ONE on disk\ntwo\n", "ONE on disk", false},
+        {"No writes over it", wxID_NO, "one typed\ntwo\n", "one typed", false},
+        {"None writes over it", CCDetectFilesOnChage::kNoneId, "one typed\ntwo\n", "one typed", false},
+        {"closing the question writes nothing", kClosed, "ONE on disk\ntwo\n", "one typed", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string left = Write("left.txt", "one\ntwo\n");
+        vdSessionPage* page = OpenedWithEdit(left);
+        ASSERT_NE(page, nullptr);
+        CTextModes* tm = page->GetSessionFrame()->GetTextModes();
+        Rewrite(left, "ONE on disk\ntwo\n");
+        {
+            SaveScript script(c.answer);
+            Command(ID_FILE_SAVE_CHANGES);
+            ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+            EXPECT_EQ(script.asked, 1);
+        }
+        ASSERT_TRUE(WaitForCompare(page));
+        EXPECT_EQ(readBytes(left), c.leftAfter);
+        EXPECT_TRUE(PumpUntil([&] { return Row(page, 1, 0) == c.rowAfter; })) << Row(page, 1, 0);
+        EXPECT_EQ(tm->Saving().OnUpdateMSave() != 0, c.editKept) << "the edit is still there to save";
+        if (c.editKept) {
+            // Not answered, the change is asked about at the next save.
+            SaveScript again(wxID_NO);
+            Command(ID_FILE_SAVE_CHANGES);
+            ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+            EXPECT_EQ(again.asked, 1);
+            EXPECT_EQ(readBytes(left), "one typed\ntwo\n");
+        }
+        // The session's own save is no change of another program's: coming back asks nothing.
+        ModalClicks none(wxID_OK);
+        Activate();
+        EXPECT_EQ(none.shown, 0);
+        DestroyFrame();
+    }
+}
+
+// Saving both panes at once asks about each changed file by itself: the pane whose question was closed keeps its
+// edit and its file, the other is written.
+TEST_F(FileChangedOnDisk, SavingBothPanesAsksAboutEachChangedFile)
+{
+    const std::string left = Write("left.txt", "one\ntwo\n"), right = Write("right.txt", "one\nTWO\n");
+    vdSessionPage* page = Opened(left, right);
+    ASSERT_NE(page, nullptr);
+    CTextModes* tm = page->GetSessionFrame()->GetTextModes();
+    ASSERT_TRUE(tm->Editing().WriteEditedLine(0, 0, "left typed\n"));
+    ASSERT_TRUE(tm->Editing().WriteEditedLine(1, 0, "right typed\n"));
+    Pump();
+    Rewrite(left, "left on disk\ntwo\n");
+    Rewrite(right, "right on disk\nTWO\n");
+    int asked = 0;
+    std::vector<std::wstring> named;
+    ModalScript script([&](wxDialog* d) {
+        auto* q = dynamic_cast<CCDetectFilesOnChage*>(d);
+        if (!q) {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            d->GetEventHandler()->ProcessEvent(ok);
+            return;
+        }
+        std::wstring label = q->m_lblMessage->GetLabel().ToStdWstring();
+        std::erase(label, L'\n');
+        named.push_back(label);
+        // The first question is closed, the second answered No.
+        if (++asked == 1)
+            d->Close();
+        else {
+            wxCommandEvent no(wxEVT_BUTTON, wxID_NO);
+            d->GetEventHandler()->ProcessEvent(no);
+        }
+    });
+    Command(ID_FILE_SAVE_CHANGES);
+    ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_EQ(asked, 2);
+    EXPECT_NE(named[0].find(wxString::FromUTF8(left).ToStdWstring()), std::wstring::npos);
+    EXPECT_NE(named[1].find(wxString::FromUTF8(right).ToStdWstring()), std::wstring::npos);
+    EXPECT_EQ(readBytes(left), "left on disk\ntwo\n");
+    EXPECT_EQ(readBytes(right), "right typed\nTWO\n");
+    EXPECT_NE(tm->Saving().OnUpdateMSave(), 0) << "the left edit waits to be saved";
+}
+
+// Closing the session saves on Yes: a changed file's question closed unanswered keeps the session open with its
+// edit, and the file as the other program left it.
+TEST_F(FileChangedOnDisk, ASaveOnCloseOverAChangedFileThatIsNotWrittenKeepsTheSession)
+{
+    const std::string left = Write("left.txt", "one\ntwo\n");
+    vdSessionPage* page = OpenedWithEdit(left);
+    ASSERT_NE(page, nullptr);
+    CTextModes* tm = page->GetSessionFrame()->GetTextModes();
+    Rewrite(left, "ONE on disk\ntwo\n");
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    {
+        RecordingPrompt save(wxID_YES);
+        SaveScript script(kClosed);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        Pump();
+        EXPECT_EQ(save.asked, 1);
+        EXPECT_EQ(script.asked, 1);
+    }
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the close did not go on";
+    EXPECT_EQ(readBytes(left), "ONE on disk\ntwo\n");
+    EXPECT_EQ(Row(page, 1, 0), "one typed");
+    EXPECT_NE(tm->Saving().OnUpdateMSave(), 0);
+
+    // Answered No, the save writes over the file and the session closes.
+    {
+        RecordingPrompt save(wxID_YES);
+        SaveScript script(wxID_NO);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == pages - 1; }));
+        EXPECT_EQ(script.asked, 1);
+    }
+    EXPECT_EQ(readBytes(left), "one typed\ntwo\n");
+}
+
+// A file deleted on disk meanwhile has nothing to lose: the save writes it again without the question.
+TEST_F(FileChangedOnDisk, ASaveOverAFileDeletedOnDiskWritesItWithoutAsking)
+{
+    const std::string left = Write("left.txt", "one\ntwo\n");
+    vdSessionPage* page = OpenedWithEdit(left);
+    ASSERT_NE(page, nullptr);
+    CTextModes* tm = page->GetSessionFrame()->GetTextModes();
+    std::filesystem::remove(left);
+    SaveScript script(wxID_OK);
+    Command(ID_FILE_SAVE_CHANGES);
+    ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_EQ(script.asked, 0);
+    EXPECT_EQ(readBytes(left), "one typed\ntwo\n");
+    EXPECT_EQ(tm->Saving().OnUpdateMSave(), 0) << "the edit counts as saved";
+}
+
+// As git's merge tool the merged file is the one written: a change another program made to it since the session
+// read it is asked about; closed unanswered, nothing is written and the save reports so.
+TEST_F(FileChangedOnDisk, TheMergeToolAsksBeforeWritingOverAMergedFileChangedOnDisk)
+{
+    const std::string conflicted = "a\n<<<<<<< HEAD\nours\n=======\ntheirs\n>>>>>>> other\nb\n";
+    const std::string ours = Write("f_LOCAL.txt", "a\nours\nb\n"), theirs = Write("f_REMOTE.txt", "a\ntheirs\nb\n");
+    const std::string base = Write("f_BASE.txt", "a\nx\nb\n"), merged = Write("f.txt", conflicted);
+    vdMDIChildFrame* s = StartedFromCommandLine({"-gitm", ours, theirs, base, merged});
+    ASSERT_NE(s, nullptr);
+    stGitCheckBoxData box;
+    box.uiResultNum_ = static_cast<unsigned>(s->GetTextModes()->GetResult12()->GetList()->ResultNumber());
+    s->GetTextModes()->Git().MergeLeftToRightGit(box, 0);
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    Rewrite(merged, "edited elsewhere\n");
+    {
+        RecordingPrompt yes(wxID_YES);
+        SaveScript script(kClosed);
+        EXPECT_FALSE(s->GetTextModes()->Git().SaveGitResult(true));
+        EXPECT_EQ(script.asked, 1);
+    }
+    EXPECT_EQ(readBytes(merged), "edited elsewhere\n");
+    EXPECT_TRUE(s->GetTextModes()->m_bGitResultChanged) << "the merge waits to be saved";
+    {
+        RecordingPrompt yes(wxID_YES);
+        SaveScript script(wxID_NO);
+        EXPECT_TRUE(s->GetTextModes()->Git().SaveGitResult(true));
+        EXPECT_EQ(script.asked, 1);
+    }
+    EXPECT_EQ(readBytes(merged), "a\nours\nb\n");
 }
 
 } // namespace
