@@ -184,7 +184,10 @@ TEST_F(SessionPathHistory, APickDuringACompareKeepsTheEntrysPath)
         const char* name;
         wxString path;
     };
-    for (const Case& c : {Case{"a byte that is no UTF-8", wxString(L"/d/caf\x1000E9.txt")},
+    // Both paths are longer than the box at either width, so the widening relabels them however far the page's
+    // layout had got when the entry went in.
+    for (const Case& c : {Case{"a byte that is no UTF-8",
+                               wxString(L"/d/some/deeper/folders/than/the/box/shows/at/any/width/caf\x1000E9.txt")},
                           Case{"a shortened path", wxString::FromUTF8((dir_.path() / "some" / "deeper" / "folders" /
                                                                        "than" / "the" / "box" / "shows.txt")
                                                                           .string())}}) {
