@@ -49,7 +49,7 @@ wxString GetFTPAccountByPath(FTPAccountsList& list, const wxString& sPath,
     std::sort(accounts.begin(), accounts.end(),
               [](const RemoteAccountAddress& a, const RemoteAccountAddress& b) { return a.id < b.id; });
     for (const RemoteAccountAddress& account : accounts) {
-        if (account.baseAddress.empty() || !sPath.StartsWith(account.baseAddress))
+        if (account.baseAddress.empty() || !korta::RemoteAddressWithin(sPath, account.baseAddress))
             continue;
         list.push_front(stFTPAccountsList{sPath, account.id});
         return account.id;
@@ -167,7 +167,7 @@ void vdxFDUtils::AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath
         return;
     const wxString path = WithSlash(sPath);
     const auto it = std::find_if(list.rbegin(), list.rend(),
-                                 [&](const stFTPAccountsList& e) { return e.sFTPPath == path; });
+                                 [&](const stFTPAccountsList& e) { return korta::SameRemoteAddress(e.sFTPPath, path); });
     if (it != list.rend()) {
         if (it->sFTPAccountId == sAccountId)
             return;
@@ -179,14 +179,13 @@ void vdxFDUtils::AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath
 const stFTPAccountsList* vdxFDUtils::FindAccountByPath(const FTPAccountsList& list, const wxString& sPath,
                                                       wxString& sAccountId, bool bPrefix)
 {
-    // Compared as the bytes they name: one path may come typed as text and another escaped ("caf%C3%A9").
-    const std::string path = korta::UnescapeBytes(WithSlash(sPath));
+    // Compared as the places they name: one path may come typed as text and another escaped ("caf%C3%A9"), and
+    // a host typed in capitals is the same host.
+    const wxString path = WithSlash(sPath);
     const stFTPAccountsList* found = nullptr;
-    for (const stFTPAccountsList& entry : list) {
-        const std::string remembered = korta::UnescapeBytes(entry.sFTPPath);
-        if (bPrefix ? path.compare(0, remembered.length(), remembered) == 0 : path == remembered)
+    for (const stFTPAccountsList& entry : list)
+        if (bPrefix ? korta::RemoteAddressWithin(path, entry.sFTPPath) : korta::SameRemoteAddress(path, entry.sFTPPath))
             found = &entry;
-    }
     if (found)
         sAccountId = found->sFTPAccountId;
     return found;
