@@ -7,6 +7,7 @@
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "net/RemotePathHelpers.h"
 
 namespace {
@@ -104,7 +105,16 @@ stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sN
 
 wxString AddressOfFound(const stDupFileData& f) { return f.sFileAddress.empty() ? f.sFilePath : f.sFileAddress; }
 
-wxString ComparedAddress(const stDupFileData& f) { return f.sFilePath.Contains("%") ? AddressOfFound(f) : f.sFilePath; }
+wxString ComparedAddress(const stDupFileData& f)
+{
+    // The session reads its address's escapes: the shown text names the file only when reading it so changes
+    // nothing ("100%.txt" holds no escape, while "a%41.txt" would read as "aA.txt").
+    const std::size_t scheme = f.sFilePath.find("://");
+    if (scheme == wxString::npos)
+        return AddressOfFound(f);
+    const wxString path = f.sFilePath.Mid(korta_util::RemoteAuthorityEnd(f.sFilePath, scheme + 3));
+    return korta::UnescapeRemotePath(path) == path ? f.sFilePath : AddressOfFound(f);
+}
 
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath)
 {

@@ -52,7 +52,8 @@ stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sN
 // gave one, since two paths can read alike; else its path.
 wxString AddressOfFound(const stDupFileData& f);
 // The address a compare of a found remote file opens, which also names its session: its shown path, text that
-// names it alone, unless that holds a "%" (an escape, or a name's own "%" that would read as one); then its own.
+// names it alone, when that text read as an address is still itself; else (an escape, or a name's own "%" that
+// would read as one) its own address, which names its bytes.
 wxString ComparedAddress(const stDupFileData& f);
 // The first index whose record has exactly that path; -1 when none.
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath);
