@@ -6,6 +6,7 @@
 #include "config/Config.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "net/RemotePathHelpers.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int CRemoteFolderAccounts::FindAccountByPath(const wxString& sFTPPath, wxString&
     const wxString key = FolderKey(sFTPPath);
     int found = -1;
     for (std::size_t i = 0; i < m_lstFTPAccounts.size(); ++i)
-        if (m_lstFTPAccounts[i].sFTPPath == key)
+        if (korta::SameRemoteAddress(m_lstFTPAccounts[i].sFTPPath, key))
             found = static_cast<int>(i);
     if (found >= 0)
         sFTPAccountId = m_lstFTPAccounts[found].sFTPAccountId;
@@ -37,7 +38,7 @@ void CRemoteFolderAccounts::AddFTPAccontToList(const wxString& sFTPPath, const w
         return;
     const wxString key = FolderKey(sFTPPath);
     const auto held = std::find_if(m_lstFTPAccounts.begin(), m_lstFTPAccounts.end(),
-                                   [&](const stFTPAccountsList& pair) { return pair.sFTPPath == key; });
+                                   [&](const stFTPAccountsList& pair) { return korta::SameRemoteAddress(pair.sFTPPath, key); });
     if (held != m_lstFTPAccounts.end()) {
         if (held->sFTPAccountId == sFTPAccountId)
             return;

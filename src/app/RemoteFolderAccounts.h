@@ -20,7 +20,8 @@ public:
     void LoadFTPAccountsList();
     void SaveFTPAccountsList();
     void AddFTPAccontToList(const wxString& sFTPPath, const wxString& sFTPAccountId);
-    // The position of the folder's pair (from the head), or -1; the id is written only when found.
+    // The position of the pair naming the folder's place (korta::SameRemoteAddress: host letter case aside), or
+    // -1; the id is written only when found.
     int FindAccountByPath(const wxString& sFTPPath, wxString& sFTPAccountId) const;
 
     // Newest first; each path ends with '/' and never holds a password.

@@ -7,6 +7,7 @@
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "net/RemotePathHelpers.h"
 
 namespace {
@@ -49,7 +50,7 @@ wxString GetFTPAccountByPath(FTPAccountsList& list, const wxString& sPath,
     std::sort(accounts.begin(), accounts.end(),
               [](const RemoteAccountAddress& a, const RemoteAccountAddress& b) { return a.id < b.id; });
     for (const RemoteAccountAddress& account : accounts) {
-        if (account.baseAddress.empty() || !sPath.StartsWith(account.baseAddress))
+        if (account.baseAddress.empty() || !korta::RemoteAddressWithin(sPath, account.baseAddress))
             continue;
         list.push_front(stFTPAccountsList{sPath, account.id});
         return account.id;
@@ -104,7 +105,16 @@ stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sN
 
 wxString AddressOfFound(const stDupFileData& f) { return f.sFileAddress.empty() ? f.sFilePath : f.sFileAddress; }
 
-wxString ComparedAddress(const stDupFileData& f) { return f.sFilePath.Contains("%") ? AddressOfFound(f) : f.sFilePath; }
+wxString ComparedAddress(const stDupFileData& f)
+{
+    // The session reads its address's escapes: the shown text names the file only when reading it so changes
+    // nothing ("100%.txt" holds no escape, while "a%41.txt" would read as "aA.txt").
+    const std::size_t scheme = f.sFilePath.find("://");
+    if (scheme == wxString::npos)
+        return AddressOfFound(f);
+    const wxString path = f.sFilePath.Mid(korta_util::RemoteAuthorityEnd(f.sFilePath, scheme + 3));
+    return korta::UnescapeRemotePath(path) == path ? f.sFilePath : AddressOfFound(f);
+}
 
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath)
 {
@@ -167,7 +177,7 @@ void vdxFDUtils::AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath
         return;
     const wxString path = WithSlash(sPath);
     const auto it = std::find_if(list.rbegin(), list.rend(),
-                                 [&](const stFTPAccountsList& e) { return e.sFTPPath == path; });
+                                 [&](const stFTPAccountsList& e) { return korta::SameRemoteAddress(e.sFTPPath, path); });
     if (it != list.rend()) {
         if (it->sFTPAccountId == sAccountId)
             return;
@@ -179,14 +189,13 @@ void vdxFDUtils::AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath
 const stFTPAccountsList* vdxFDUtils::FindAccountByPath(const FTPAccountsList& list, const wxString& sPath,
                                                       wxString& sAccountId, bool bPrefix)
 {
-    // Compared as the bytes they name: one path may come typed as text and another escaped ("caf%C3%A9").
-    const std::string path = korta::UnescapeBytes(WithSlash(sPath));
+    // Compared as the places they name: one path may come typed as text and another escaped ("caf%C3%A9"), and
+    // a host typed in capitals is the same host.
+    const wxString path = WithSlash(sPath);
     const stFTPAccountsList* found = nullptr;
-    for (const stFTPAccountsList& entry : list) {
-        const std::string remembered = korta::UnescapeBytes(entry.sFTPPath);
-        if (bPrefix ? path.compare(0, remembered.length(), remembered) == 0 : path == remembered)
+    for (const stFTPAccountsList& entry : list)
+        if (bPrefix ? korta::RemoteAddressWithin(path, entry.sFTPPath) : korta::SameRemoteAddress(path, entry.sFTPPath))
             found = &entry;
-    }
     if (found)
         sAccountId = found->sFTPAccountId;
     return found;

@@ -34,7 +34,7 @@ constexpr std::size_t kMostStoredPaths = 50;
 // The list as stored items ("path<TAB>account id"), head first.
 wxArrayString StoredFTPAccountsList(const FTPAccountsList& list);
 
-// The first account, by ascending id, whose base address starts the path; the pair (path as given, id) then
+// The first account, by ascending id, whose base address holds the path (korta::RemoteAddressWithin); the pair (path as given, id) then
 // goes to the head of the list. Empty for an empty path or when none fits.
 wxString GetFTPAccountByPath(FTPAccountsList& list, const wxString& sPath,
                              std::vector<RemoteAccountAddress> accounts);
@@ -52,7 +52,8 @@ stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sN
 // gave one, since two paths can read alike; else its path.
 wxString AddressOfFound(const stDupFileData& f);
 // The address a compare of a found remote file opens, which also names its session: its shown path, text that
-// names it alone, unless that holds a "%" (an escape, or a name's own "%" that would read as one); then its own.
+// names it alone, when that text read as an address is still itself; else (an escape, or a name's own "%" that
+// would read as one) its own address, which names its bytes.
 wxString ComparedAddress(const stDupFileData& f);
 // The first index whose record has exactly that path; -1 when none.
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath);

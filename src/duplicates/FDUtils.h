@@ -50,11 +50,12 @@ public:
     static void LoadFTPAccountsList(FTPAccountsList& list);
     static void LoadFTPAccountsList(FTPAccountsList& list, const wxArrayString& items);
     static void SaveFTPAccountsList(const FTPAccountsList& list);
-    // Adds the pair at the head (the path given a trailing "/"), replacing an entry of that path with another
+    // Adds the pair at the head (the path given a trailing "/"), replacing an entry of that place with another
     // account; nothing for an empty path or id, or when the same pair is held already.
     static void AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath, const wxString& sAccountId);
-    // The entry of the path (given a trailing "/"): equal to it, or in prefix mode one the path begins with, both
-    // read as the bytes they name ("%" escapes decoded, text in UTF-8); of several, the one nearest the tail.
+    // The entry of the path (given a trailing "/"): one naming the same place, or in prefix mode one whose place
+    // holds the path's (korta::SameRemoteAddress, korta::RemoteAddressWithin); of several, the one nearest the
+    // tail.
     // Null when none; the account id is written only when one is found.
     static const stFTPAccountsList* FindAccountByPath(const FTPAccountsList& list, const wxString& sPath,
                                                       wxString& sAccountId, bool bPrefix);

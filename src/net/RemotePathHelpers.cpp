@@ -139,6 +139,47 @@ bool EscapesBeyondAscii(const wxString& text)
     return false;
 }
 
+// The parts of an address that tell which place it names, each in the form it is compared in.
+struct AddressKey {
+    wxString scheme, host; // lower case: neither has letter case
+    std::string user, port, path;
+};
+
+bool ReadAddressKey(const wxString& address, AddressKey& key)
+{
+    const std::size_t scheme = address.find("://");
+    if (scheme == wxString::npos || scheme == 0)
+        return false;
+    key.scheme = address.Left(scheme).Lower();
+    const std::size_t hostStart = scheme + 3, end = korta_util::RemoteAuthorityEnd(address, hostStart);
+    const wxString authority = address.Mid(hostStart, end - hostStart);
+    const std::size_t at = authority.rfind('@');
+    wxString hostPort = authority;
+    if (at != wxString::npos) {
+        key.user = UnescapeBytes(authority.Left(at).BeforeFirst(':'));
+        hostPort = authority.Mid(at + 1);
+    }
+    // "[v6]:port" holds colons of its own.
+    const std::size_t bracket = hostPort.rfind(']');
+    const std::size_t colon = hostPort.rfind(':');
+    if (colon != wxString::npos && (bracket == wxString::npos || colon > bracket)) {
+        key.port = hostPort.Mid(colon + 1).utf8_string();
+        hostPort.Truncate(colon);
+    }
+    key.host = UnescapeURL(hostPort).Lower();
+    if (key.host.empty())
+        return false;
+    key.path = UnescapeBytes(address.Mid(end));
+    if (key.path.empty())
+        key.path = "/";
+    return true;
+}
+
+bool SameServer(const AddressKey& a, const AddressKey& b)
+{
+    return a.scheme == b.scheme && a.host == b.host && a.user == b.user && a.port == b.port;
+}
+
 } // namespace
 
 wxString EscapeURL(const wxString& text)
@@ -177,6 +218,24 @@ bool EscapesHideSeparator(const wxString& path)
     const std::string bytes = UnescapeBytes(path);
     return std::count(bytes.begin(), bytes.end(), '/') != std::count(path.begin(), path.end(), wxUniChar('/')) ||
            bytes.find('\0') != std::string::npos;
+}
+
+bool SameRemoteAddress(const wxString& a, const wxString& b)
+{
+    AddressKey first, second;
+    return ReadAddressKey(a, first) && ReadAddressKey(b, second) && SameServer(first, second) &&
+           first.path == second.path;
+}
+
+bool RemoteAddressWithin(const wxString& address, const wxString& base)
+{
+    AddressKey inner, outer;
+    if (!ReadAddressKey(address, inner) || !ReadAddressKey(base, outer) || !SameServer(inner, outer))
+        return false;
+    if (inner.path.compare(0, outer.path.length(), outer.path) != 0)
+        return false;
+    return inner.path.length() == outer.path.length() || outer.path.back() == '/' ||
+           inner.path[outer.path.length()] == '/';
 }
 
 void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,

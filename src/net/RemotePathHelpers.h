@@ -50,4 +50,11 @@ AddressNames AddressNamesOf(ServerType serverType, const wxString& path);
 // a name, and the text read from it would name another path, so such an address names no file.
 bool EscapesHideSeparator(const wxString& path);
 
+// Whether two addresses name one place: the scheme and host compared without letter case, the user name (any
+// password aside), port and path by the bytes their escapes give.
+bool SameRemoteAddress(const wxString& a, const wxString& b);
+// Whether the address names the base's place or one below it: the same server as SameRemoteAddress reads it, and
+// the base's path followed in the address by a "/" or nothing, so "/pub" holds "/pub/x" but never "/public".
+bool RemoteAddressWithin(const wxString& address, const wxString& base);
+
 } // namespace korta

@@ -83,7 +83,11 @@ wxString OpenVms(const wxString& remotePath, wxString name, bool isDir)
 // A name in the ISO-8859-1 bytes it was listed in, or in UTF-8.
 std::string Bytes(const wxString& text, bool listed)
 {
-    const wxScopedCharBuffer bytes = listed ? text.mb_str(wxConvISO8859_1) : text.utf8_str();
+    // A name a folder side read from a server or a mirror keeps each byte that is not UTF-8 as a kept-byte
+    // character: it goes back as that byte, where plain UTF-8 would give no bytes at all.
+    if (!listed)
+        return vd::EncodeUtf8Bytewise(text.ToStdWstring());
+    const wxScopedCharBuffer bytes = text.mb_str(wxConvISO8859_1);
     return std::string(bytes.data(), bytes.length());
 }
 

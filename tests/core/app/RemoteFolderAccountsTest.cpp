@@ -32,6 +32,13 @@ TEST_F(RemoteFolders, PairsPerFolder)
     accounts.AddFTPAccontToList("sftp://bob:secret@host/home/", "acc4");
     EXPECT_EQ(accounts.m_lstFTPAccounts[0].sFTPPath, "sftp://bob@host/home/");
     EXPECT_EQ(accounts.FindAccountByPath("sftp://bob:other@host/home", id), 0);
+    EXPECT_EQ(accounts.FindAccountByPath("SFTP://bob@Host/home", id), 0); // scheme and host have no case
+    EXPECT_EQ(accounts.FindAccountByPath("sftp://Bob@host/home", id), -1); // user names do
+    EXPECT_EQ(accounts.FindAccountByPath("sftp://bob@host/Home", id), -1); // and paths
+    accounts.AddFTPAccontToList("SFTP://bob@HOST/home/", "acc5"); // the same folder: replaced, not doubled
+    EXPECT_EQ(accounts.m_lstFTPAccounts.size(), 3u);
+    EXPECT_EQ(accounts.FindAccountByPath("sftp://bob@host/home", id), 0);
+    EXPECT_EQ(id, "acc5");
 }
 
 TEST_F(RemoteFolders, StoredFormRoundTripAndLimits)

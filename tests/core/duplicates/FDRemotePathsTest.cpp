@@ -75,6 +75,9 @@ TEST(FDRemotePaths, LookupIsExactOrByPrefixAndTheEntryNearestTheTailWins)
         {"ftp://h:21/a/b/c.txt", true, "outer"},   {"ftp://h:21/a/b/c.txt", false, ""},
         {"ftp://h:21/x", false, ""}, // stored without its slash: never equal to a searched path
         {"ftp://other:21/a/", true, ""},
+        {"FTP://H:21/a", false, "outer"},          {"ftp://H:21/a/b/c.txt", true, "outer"}, // hosts have no case
+        {"ftp://h:21/A/", false, ""},              // paths do
+        {"ftp://h:21/x/y", true, "noslash"},       {"ftp://h:21/xy/z", true, ""}, // whole components only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -124,6 +127,9 @@ TEST(FDRemotePaths, AnAccountIsFoundByItsServerAddressWithItsPort)
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front().sFTPPath, "ftp://h:21/data/x.txt"); // as given, no slash added
     EXPECT_EQ(GetFTPAccountByPath(list, "sftp://h:22/", accounts), "a9");
+    EXPECT_EQ(GetFTPAccountByPath(list, "SFTP://H:22/home/", accounts), "a9");
+    EXPECT_EQ(GetFTPAccountByPath(list, "ftp://h:2121/x", accounts), ""); // another port
+    EXPECT_EQ(GetFTPAccountByPath(list, "ftp://hh:21/x", accounts), "");  // another host
 
     wxString shown;
     EXPECT_EQ(GetFTPAccountName(list, "sftp://h:22/home/u/f.txt", shown, true, accounts), "Secure");

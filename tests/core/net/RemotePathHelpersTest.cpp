@@ -221,5 +221,44 @@ TEST(RemotePathHelpers, TellsAnEscapeThatHidesASeparatorInAName)
         EXPECT_EQ(EscapesHideSeparator(address), hides) << address;
 }
 
+// Which remembered place an address falls in: scheme and host without letter case, user and path with it, whole
+// hosts, ports and path components only.
+TEST(RemotePathHelpers, TellsWhetherAnAddressNamesOrLiesWithinAPlace)
+{
+    struct Case {
+        const char* address;
+        const char* base;
+        bool same;
+        bool within;
+    };
+    for (const Case& c : {
+             Case{"sftp://Host.Example/pub/", "sftp://host.example/pub/", true, true},
+             Case{"SFTP://HOST.EXAMPLE:22/pub/a.txt", "sftp://host.example:22/pub/", false, true},
+             Case{"ftp://h:21/Pub/", "ftp://h:21/pub/", false, false},         // paths keep their case
+             Case{"ftp://Bob@h:21/pub/", "ftp://bob@h:21/pub/", false, false}, // and so do user names
+             Case{"ftp://bob:one@h:21/pub/", "ftp://bob@h:21/pub/", true, true}, // a password names no place
+             Case{"ftp://host.example:21/x", "ftp://host.ex:21", false, false},
+             Case{"ftp://host.ex/x", "ftp://host.example/", false, false},
+             Case{"ftp://h:2121/x", "ftp://h:21", false, false},
+             Case{"ftp://h/x", "ftp://h:21", false, false}, // a written port against none
+             Case{"ftp://h:21/public/", "ftp://h:21/pub", false, false},
+             Case{"ftp://h:21/pub/x/", "ftp://h:21/pub", false, true},
+             Case{"ftp://h:21/pub", "ftp://h:21/pub", true, true},
+             Case{"ftp://h:21/", "ftp://h:21", true, true},
+             Case{"sftp://h:22/x", "ftp://h:22/", false, false},
+             Case{"ftp://h:21/caf%C3%A9/x", "ftp://h:21/caf\xc3\xa9/", false, true}, // escaped and typed bytes
+             Case{"ftp://h:21/caf%E9/x", "ftp://h:21/caf\xc3\xa9/", false, false},  // ISO-8859-1 is other bytes
+             Case{"ftp://[::1]:21/a", "ftp://[::1]:21/", false, true},
+             Case{"ftp://[::1]:2121/a", "ftp://[::1]:21/", false, false},
+             Case{"ftp://bob:2024/secret@host/pub", "ftp://bob:2024/", false, true}, // host bob, port 2024
+             Case{"/local/pub/x", "/local/pub", false, false},
+         }) {
+        const wxString address = wxString::FromUTF8(c.address), base = wxString::FromUTF8(c.base);
+        EXPECT_EQ(SameRemoteAddress(address, base), c.same) << c.address << " / " << c.base;
+        EXPECT_EQ(SameRemoteAddress(base, address), c.same) << c.base << " / " << c.address;
+        EXPECT_EQ(RemoteAddressWithin(address, base), c.within) << c.address << " in " << c.base;
+    }
+}
+
 } // namespace
 } // namespace vdtest

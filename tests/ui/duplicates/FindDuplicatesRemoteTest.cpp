@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include "config/Config.h"
+#include "duplicates/FDRemotePaths.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
 #include "net/NetManager.h"
@@ -314,6 +315,42 @@ TEST_F(FindDuplicatesRemote, ALatinNameOfItsOwnIsShownAndComparedByItsText)
     const wxString& compared = latinRow == 0 ? host_.compared.first : host_.compared.second;
     EXPECT_EQ(compared, latin);
     EXPECT_EQ(FetchedAnew(compared), "latin");
+}
+
+// A name holding "%" of its own is compared by its text when that text, read as an address, is still the name,
+// and by its own escaped bytes when it would read as another name; either way the compare opens its bytes.
+TEST_F(FindDuplicatesRemote, NamesHoldingAPercentAreComparedByTheirOwnBytes)
+{
+    const fs::path folder = server_->root / "window-search" / "pct";
+    fs::create_directories(folder);
+    struct Case {
+        const char* name; // as the server holds it
+        const char* bytes;
+        const char* compared; // below the folder's address
+    } const cases[] = {
+        {"100%.txt", "AAAAA", "100%.txt"},             // no escape in it: its text
+        {"a%41.txt", "BBBBB", "a%2541.txt"},           // would read as "aA.txt"
+        {"aA.txt", "CCCCC", "aA.txt"},                 // differs from the one above only by escaping
+        {"%25.txt", "DDDDD", "%2525.txt"},             // would read as "%.txt"
+        {"\xe9 50%.txt", "EEEEE", "\xc3\xa9 50%.txt"},  // ISO-8859-1 with a "%": its text as a listing reads it
+        {"\xe9%E9.txt", "FFFFF", "%E9%25E9.txt"},       // ISO-8859-1 whose "%E9" would read as another byte
+    };
+    for (const Case& c : cases)
+        std::ofstream(folder / c.name) << c.bytes;
+    Add(address_ + "/pct");
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionSize));
+    ASSERT_EQ(dlg_->CurrentGroup().size(), std::size(cases));
+    std::map<wxString, std::string> opened; // compared address below the folder -> the bytes it opens
+    const wxString below = address_ + "/pct/";
+    for (const stDupFileData& f : dlg_->CurrentGroup()) {
+        const wxString compared = vdxRemoteSearch::ComparedAddress(f);
+        EXPECT_TRUE(compared.StartsWith(below)) << compared;
+        opened[compared.Mid(below.length())] = FetchedAnew(compared);
+    }
+    std::map<wxString, std::string> expected;
+    for (const Case& c : cases)
+        expected[wxString::FromUTF8(c.compared)] = c.bytes;
+    EXPECT_EQ(opened, expected);
 }
 
 } // namespace
