@@ -354,7 +354,14 @@ wxPanel* vdxFindDuplicatesDlg::CreateResultsPage()
     m_lstResult->InsertColumn(0, _("Path"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     groups->Add(m_lstResult, 1, wxEXPAND | wxALL, 5);
     m_txtSummary = new wxStaticText(page, wxID_ANY, wxString());
+    // The summary's rows follow the column's width, so its text never widens the column.
+    m_txtSummary->SetMinSize(wxSize(0, -1));
     groups->Add(m_txtSummary, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    page->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // The columns take their new widths in the page's own handling of the event.
+        CallAfter([this] { ShowSummary(); });
+    });
     m_btnClearAll = new wxButton(page, ID_CLEAR_ALL, _("C&lear All"));
     m_btnClearAll->Disable();
     groups->Add(m_btnClearAll, 0, wxALL, 2);
@@ -956,8 +963,8 @@ void vdxFindDuplicatesDlg::OnSearchFinished(bool bCancelled)
     EnableAllCtrl(true);
     if (!m_bClosing && m_tbFDTabCtrl->GetSelection() != 1)
         m_tbFDTabCtrl->SetSelection(1);
-    m_txtSummary->SetLabel(m_sSummary);
     Layout();
+    ShowSummary();
 }
 
 void vdxFindDuplicatesDlg::OnBtnClearAllClick(wxCommandEvent&)

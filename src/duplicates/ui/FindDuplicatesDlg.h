@@ -162,6 +162,8 @@ private:
     void ResetData();
     void OnEvtFDBatch(wxThreadEvent& event);
     void OnSearchFinished(bool bCancelled);
+    // Shows the search's summary on rows as wide as the groups list above it.
+    void ShowSummary();
     // Cancels the search and waits for its worker, handling the window's events meanwhile when asked.
     void StopScan(bool bKeepHandlingEvents);
 

@@ -131,7 +131,17 @@ void vdxFindDuplicatesDlg::ResetData()
     m_vecPath.clear();
     m_sKey.clear();
     m_sSummary.clear();
-    m_txtSummary->SetLabel(wxString());
+    ShowSummary();
+}
+
+void vdxFindDuplicatesDlg::ShowSummary()
+{
+    // A summary of several counts is wider than the groups column: unwrapped, it ran under the locations list.
+    m_txtSummary->SetLabel(m_sSummary);
+    const int width = m_lstResult->GetSize().x;
+    if (width > 0)
+        m_txtSummary->Wrap(width);
+    m_txtSummary->GetParent()->Layout();
 }
 
 wxString vdxFindDuplicatesDlg::SearchSummary() const { return m_sSummary; }

@@ -222,6 +222,44 @@ TEST_F(FindDuplicatesWindow, AContentSearchShowsItsGroupAndTheFilesOfIt)
     EXPECT_EQ(prompt.asked, 0);
 }
 
+TEST_F(FindDuplicatesWindow, ALongSummaryWrapsInsideTheGroupsColumn)
+{
+    Write("tree/a/copy.txt", "same bytes");
+    Write("tree/b/copy.txt", "same bytes");
+    fs::create_symlink(files_.path() / "tree/a/copy.txt", files_.path() / "tree/again.txt");
+    fs::create_symlink(files_.path() / "missing", files_.path() / "tree/dangling");
+    Open();
+    AddFolder(files_.path() / "tree");
+    Criteria({Dlg::kCriterionContent});
+    ASSERT_TRUE(Search());
+    const wxString summary = dlg_->SearchSummary();
+    ASSERT_TRUE(summary.Contains("reached twice by links") && summary.Contains("not regular files")) << summary;
+    auto* groups = Find<wxListCtrl>(Dlg::ID_RESULT_LIST);
+    ASSERT_NE(groups, nullptr);
+    // The summary is the label of the results page whose text, rows joined, is the search's summary.
+    wxStaticText* label = nullptr;
+    for (wxWindow* child : groups->GetParent()->GetChildren()) {
+        auto* text = dynamic_cast<wxStaticText*>(child);
+        wxString shown = text ? text->GetLabel() : wxString();
+        shown.Replace("\n", " ");
+        if (text && shown == summary)
+            label = text;
+    }
+    ASSERT_NE(label, nullptr) << "no label shows the whole summary: " << summary;
+    for (const wxSize& size : {dlg_->GetSize(), dlg_->GetSize() + wxSize(300, 0)}) {
+        dlg_->SetSize(size);
+        dlg_->Layout();
+        wxTheApp->Yield(true);
+        const wxRect column = groups->GetRect();
+        const wxRect text = label->GetRect();
+        EXPECT_LE(text.GetRight(), column.GetRight()) << "the summary runs under the locations list";
+        EXPECT_LE(label->GetBestSize().x, column.width) << "the text is wider than its label";
+        EXPECT_GT(text.y, column.GetBottom());
+        EXPECT_LT(text.GetBottom(), Find<wxButton>(Dlg::ID_CLEAR_ALL)->GetRect().y) << "the summary covers Clear All";
+    }
+    TakeScreenshot("find-duplicates-long-summary");
+}
+
 TEST_F(FindDuplicatesWindow, StartAsksForAFolderAndForNameSizeOrContent)
 {
     RecordingPrompt prompt;
