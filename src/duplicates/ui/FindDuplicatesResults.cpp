@@ -137,7 +137,8 @@ void vdxFindDuplicatesDlg::ResetData()
 void vdxFindDuplicatesDlg::ShowSummary()
 {
     // A summary of several counts is wider than the groups column: unwrapped, it ran under the locations list.
-    m_txtSummary->SetLabel(m_sSummary);
+    // As text, not as a label: an "&" in a path of the failure's reason is no shortcut mark.
+    m_txtSummary->SetLabelText(m_sSummary);
     const int width = m_lstResult->GetSize().x;
     if (width > 0)
         m_txtSummary->Wrap(width);

@@ -231,11 +231,19 @@ TEST_F(FindDuplicatesWindow, ALongSummaryWrapsInsideTheGroupsColumn)
     Open();
     AddFolder(files_.path() / "tree");
     Criteria({Dlg::kCriterionContent});
+    // Searched in a wider window and then narrowed, the summary must wrap again: wrapped once for a wide column it
+    // would run on past the narrow one.
+    auto* groups = Find<wxListCtrl>(Dlg::ID_RESULT_LIST);
+    ASSERT_NE(groups, nullptr);
+    const wxSize narrow = dlg_->GetSize();
+    const wxSize wide = narrow + wxSize(300, 0);
+    const int narrowColumn = groups->GetSize().x;
+    dlg_->SetSize(wide);
+    dlg_->Layout();
+    ASSERT_TRUE(PumpUntil([&] { return groups->GetSize().x > narrowColumn; }));
     ASSERT_TRUE(Search());
     const wxString summary = dlg_->SearchSummary();
     ASSERT_TRUE(summary.Contains("reached twice by links") && summary.Contains("not regular files")) << summary;
-    auto* groups = Find<wxListCtrl>(Dlg::ID_RESULT_LIST);
-    ASSERT_NE(groups, nullptr);
     // The summary is the label of the results page whose text, rows joined, is the search's summary.
     wxStaticText* label = nullptr;
     for (wxWindow* child : groups->GetParent()->GetChildren()) {
@@ -246,7 +254,7 @@ TEST_F(FindDuplicatesWindow, ALongSummaryWrapsInsideTheGroupsColumn)
             label = text;
     }
     ASSERT_NE(label, nullptr) << "no label shows the whole summary: " << summary;
-    for (const wxSize& size : {dlg_->GetSize(), dlg_->GetSize() + wxSize(300, 0)}) {
+    for (const wxSize& size : {wide, narrow}) {
         dlg_->SetSize(size);
         dlg_->Layout();
         wxTheApp->Yield(true);
