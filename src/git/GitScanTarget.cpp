@@ -21,13 +21,14 @@ int CGitScanTarget::UseThreadCounter(int iMode)
 
 void CGitScanTarget::TellFailure(const std::wstring& reason)
 {
+    bool bWarn = true;
     {
         std::lock_guard<std::mutex> lock(m_countLock);
-        if (m_iThreadCount > 0 && std::exchange(m_bFailureTold, true))
-            return;
+        if (m_iThreadCount > 0)
+            bWarn = !std::exchange(m_bFailureTold, true);
     }
     // Told outside the lock: the window's hook waits for the main thread, which may be counting a worker.
-    SearchFailed(reason);
+    SearchFailed(reason, bWarn);
 }
 
 int CGitScanTarget::ThreadCount() const

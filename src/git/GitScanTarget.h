@@ -44,9 +44,10 @@ public:
     virtual void SetBranchBrowserPath(int /*iScanFlags*/, const std::vector<std::wstring>& /*paths*/) {}
     // The folder a conflicts scan walks: the one it was given, or the folder of a file it was given.
     virtual void ScannedFolder(const std::wstring& /*folder*/) {}
-    // A search could not run (git is missing) or stopped on an error: the reason, for the user. No
-    // SearchFinished follows, so the window ends its search here as that would.
-    virtual void SearchFailed(const std::wstring& /*reason*/) {}
+    // A search could not run (git is missing) or stopped on an error. No SearchFinished follows, so the
+    // window ends its search here as that would, always; it warns the user with the reason only when
+    // bWarn (false once its pass has warned already).
+    virtual void SearchFailed(const std::wstring& /*reason*/, bool /*bWarn*/) {}
     // For an address toolbar: the frame it belongs to (1 the left one); 0 for other windows.
     virtual int AddressBarFrame() const { return 0; }
     // The repositories pane: the rows at and below a folder the user now excludes are removed.
@@ -60,8 +61,9 @@ public:
     void SetAborted(bool bAborted) { m_bAborted.store(bAborted, std::memory_order_release); }
     // The flag itself, for the git runs a search makes on the target's behalf.
     const std::atomic<bool>* AbortFlag() const { return &m_bAborted; }
-    // A search's failure for its window (SearchFailed): told once in a pass (the span in which workers stay
-    // counted in), however many of its workers fail; a failure outside a pass is always told.
+    // A search's failure for its window (SearchFailed): every failing search is ended, but warned of once in
+    // a pass (the span in which workers stay counted in), however many of its workers fail; a failure outside
+    // a pass is always warned of.
     void TellFailure(const std::wstring& reason);
     // iMode 0 counts a worker in, 1 out; the count now. The first worker counted in starts a new pass.
     int UseThreadCounter(int iMode);

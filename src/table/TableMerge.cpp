@@ -470,6 +470,13 @@ bool CTableMerge::Record(unsigned char operation, const Bounds& b, int inserted,
     record.st_i64InsertFrom = std::max(b.lower, 0);
     record.st_i64InsertTo = b.upper > 0 ? b.upper - 1 : 0;
     const bool ok = m_undo.AddElement(record, removed, static_cast<int>(blockId), true);
+    // A change that could not be undone is no merge: the table goes back as its undo would put it.
+    if (!ok) {
+        std::string block;
+        for (const std::string& text : removed)
+            block += text;
+        Restore(record, std::move(block), m_shortRowsWritten);
+    }
     removed.clear();
     // Without its record the list would be taken by the next column undo of a block under this id.
     if (ok && IsColumnOperation(operation))
@@ -501,8 +508,9 @@ bool CTableMerge::MergeBlocks(std::vector<merge_item>& items, bool bRows, unsign
         b.upper += offset;
         const int before = count();
         const int inserted = bRows ? WriteRows(b, removed, nullptr) : WriteColumns(b, removed, nullptr);
-        offset += count() - before;
         ok = Record(bRows ? kTableUndoRowBlock : kTableUndoColumnBlock, b, inserted, item, removed, blockId) && ok;
+        // Counted after the record: a change whose record failed has been taken back.
+        offset += count() - before;
     }
     return ok;
 }
@@ -559,8 +567,9 @@ bool CTableMerge::MergeLines(std::vector<merge_item>& items, bool bRows, bool bF
         const int before = count();
         const int inserted = bRows ? WriteRows(b, removed, bFromEdit ? &texts : nullptr)
                                    : WriteColumns(b, removed, bFromEdit ? &texts : nullptr);
-        offset += count() - before;
         ok = Record(bRows ? kTableUndoRowLines : kTableUndoColumnLines, b, inserted, item, removed, blockId) && ok;
+        // Counted after the record: a change whose record failed has been taken back.
+        offset += count() - before;
         if (bFromEdit)
             break;
     }
@@ -612,7 +621,11 @@ bool CTableMerge::MergeCells()
         record.ccRestoreTo = CELLCOORD{dc, dr, true};
         // A row the cell lengthened is cut back to the cells it had.
         record.st_iRestoreFrom = had <= dc ? had : 0;
-        ok = m_undo.AddElement(record, {old + "\n"}, static_cast<int>(blockId), true) && ok;
+        if (!m_undo.AddElement(record, {old + "\n"}, static_cast<int>(blockId), true)) {
+            // Without its record the cell could not be undone: it goes back as its undo would put it.
+            Restore(record, old + "\n", {});
+            ok = false;
+        }
     }
     return ok;
 }
@@ -667,13 +680,22 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
         if (kept->second.empty())
             m_shortRows.erase(kept);
     }
-    korta::TableData* t = m_wrapper.GetTableData(record.st_btFrame);
-    if (!t || record.st_i64InsertFrom < 0 || record.st_i64InsertTo < record.st_i64InsertFrom)
-        return t != nullptr;
+    if (!m_wrapper.GetTableData(record.st_btFrame))
+        return false;
+    if (record.st_i64InsertFrom < 0 || record.st_i64InsertTo < record.st_i64InsertFrom)
+        return true;
     std::string block(static_cast<std::size_t>(record.st_i64InsertTo - record.st_i64InsertFrom), '\0');
     if (!block.empty() &&
         !m_undo.ReadFromUndoFile(static_cast<long>(record.st_i64InsertFrom), static_cast<unsigned long>(block.size()),
                                  reinterpret_cast<unsigned char*>(block.data())))
+        return false;
+    return Restore(record, std::move(block), shortRows);
+}
+
+bool CTableMerge::Restore(const stUndoRedoData& record, std::string block, const std::vector<ShortRow>& shortRows)
+{
+    korta::TableData* t = m_wrapper.GetTableData(record.st_btFrame);
+    if (!t)
         return false;
     const int p = record.st_iRestoreFrom + 1;
     if (record.st_btOperation == kTableUndoAcceptAll) {

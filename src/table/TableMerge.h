@@ -90,6 +90,8 @@ private:
     int WriteColumns(const Bounds& b, std::vector<std::string>& removed, const std::vector<std::string>* texts);
     // Puts the source's columns (or the edit's texts) in at the lower bound; the number put in.
     int InsertColumns(const Bounds& b, const std::vector<std::string>* texts);
+    // Stores the undo record of a change; when it cannot be stored, the change is taken back. Whether it
+    // was stored.
     bool Record(unsigned char operation, const Bounds& b, int inserted, const merge_item& item,
                 std::vector<std::string>& removed, unsigned blockId);
     bool MergeBlocks(std::vector<merge_item>& items, bool bRows, unsigned char btMergeType);
@@ -111,6 +113,9 @@ private:
     };
     std::vector<ShortRow> m_shortRowsWritten;
     std::map<unsigned, std::vector<std::vector<ShortRow>>> m_shortRows;
+    // Puts the side a record names back as it was before the change the record was made for, from the texts
+    // the change took out (`block`, as the undo file holds them) and the short rows a column write met.
+    bool Restore(const stUndoRedoData& record, std::string block, const std::vector<ShortRow>& shortRows);
     CTableWrapper& m_wrapper;
     CUndoRedo& m_undo;
     std::vector<merge_item> m_rows, m_columns, m_cells;

@@ -48,7 +48,14 @@ public:
         branchFlags = flags;
         branchPaths = paths;
     }
-    void SearchFailed(const std::wstring& reason) override { std::lock_guard<std::mutex> lock(m_); failures.push_back(reason); }
+    // Every failed search ends (failedEnds); the reasons warned of go to failures.
+    void SearchFailed(const std::wstring& reason, bool bWarn) override
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        ++failedEnds;
+        if (bWarn)
+            failures.push_back(reason);
+    }
     void HideRepository(const std::wstring& folder) override { std::lock_guard<std::mutex> lock(m_); hidden.push_back(folder); }
 
     // The full paths of the items reported, in order.
@@ -65,7 +72,7 @@ public:
     std::vector<stGitListItem> items, replaced, files, expandedItems;
     std::wstring expandedFolder;
     std::vector<std::wstring> failures, hidden, branchPaths;
-    int clears = 0, finished = 0, fileLists = 0, branchFlags = 0;
+    int clears = 0, finished = 0, failedEnds = 0, fileLists = 0, branchFlags = 0;
 };
 
 // The main frame's posts of a run, by type, with the records the repository workers send.

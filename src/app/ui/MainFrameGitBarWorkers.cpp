@@ -69,12 +69,14 @@ public:
     {
         Hand([](vd::GitBarReceiver& bar) { bar.OnGitAddRepositoryDataToList(2, nullptr); });
     }
-    // A failed search ends the bar's list as a finished one would, then says why.
-    void SearchFailed(const std::wstring& reason) override
+    // A failed search ends the bar's list as a finished one would, then says why unless its pass has
+    // said so already.
+    void SearchFailed(const std::wstring& reason, bool bWarn) override
     {
-        Hand([reason](vd::GitBarReceiver& bar) {
+        Hand([reason, bWarn](vd::GitBarReceiver& bar) {
             bar.OnGitAddRepositoryDataToList(2, nullptr);
-            vdgit::ui::WarnSearchFailed(reason);
+            if (bWarn)
+                vdgit::ui::WarnSearchFailed(reason);
         });
     }
     void SetFileList(const std::vector<stGitListItem>& files) override

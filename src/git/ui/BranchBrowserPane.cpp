@@ -60,12 +60,14 @@ public:
     {
         Hand([](CVD_BranchBrowserPane* pane) { EndSearch(pane); });
     }
-    // A failed search ends as a finished one, so the rows it did not reach go, then says why.
-    void SearchFailed(const std::wstring& reason) override
+    // A failed search ends as a finished one, so the rows it did not reach go, then says why unless its
+    // pass has said so already.
+    void SearchFailed(const std::wstring& reason, bool bWarn) override
     {
-        Hand([reason](CVD_BranchBrowserPane* pane) {
+        Hand([reason, bWarn](CVD_BranchBrowserPane* pane) {
             EndSearch(pane);
-            vdgit::ui::WarnSearchFailed(reason);
+            if (bWarn)
+                vdgit::ui::WarnSearchFailed(reason);
         });
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override

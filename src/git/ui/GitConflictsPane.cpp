@@ -66,9 +66,11 @@ public:
     {
         Hand([folder](CVD_WS_GitConflictsPane* pane) { pane->OnGitCFAddRepositoryToCombobox(folder); });
     }
-    void SearchFailed(const std::wstring& reason) override
+    // The pane shows no search running, so a failure only warns.
+    void SearchFailed(const std::wstring& reason, bool bWarn) override
     {
-        Hand([reason](CVD_WS_GitConflictsPane*) { vdgit::ui::WarnSearchFailed(reason); });
+        if (bWarn)
+            Hand([reason](CVD_WS_GitConflictsPane*) { vdgit::ui::WarnSearchFailed(reason); });
     }
     bool HasWindow() const override
     {

@@ -71,12 +71,14 @@ public:
     {
         Hand([](CVD_WS_GitRepositoriesPane* pane) { pane->FinishSearchPass(); }, false);
     }
-    // A failed search ends its pass as a finished one would (the label stops saying it searches), then says why.
-    void SearchFailed(const std::wstring& reason) override
+    // A failed search ends its pass as a finished one would (the label stops saying it searches), then says why
+    // unless its pass has said so already.
+    void SearchFailed(const std::wstring& reason, bool bWarn) override
     {
-        Hand([reason](CVD_WS_GitRepositoriesPane* pane) {
+        Hand([reason, bWarn](CVD_WS_GitRepositoriesPane* pane) {
             pane->FinishSearchPass();
-            vdgit::ui::WarnSearchFailed(reason);
+            if (bWarn)
+                vdgit::ui::WarnSearchFailed(reason);
         }, false);
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override

@@ -21,6 +21,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -709,4 +710,11 @@ void vdMDIChildFrame::OpenGitMode(unsigned int uiGitCreationFlags)
 {
     StoreGitCreationFlags(uiGitCreationFlags);
     ChangeMode(VD_MODE_GIT);
+}
+
+bool vdMDIChildFrame::IsOnTop() const
+{
+    const vd::AppServices* app = vd::GetAppServices();
+    const int onTop = app ? app->ActiveSessionId() : 0;
+    return onTop != 0 && onTop == GetSessionId();
 }

@@ -199,6 +199,10 @@ public:
     int GetCompareMode() const override { return vdCompareSession::GetCompareMode(); }
     int GetShowMode() const override;
     int GetSessionId() const override { return vdCompareSession::GetSessionId(); }
+    // The main frame shows this session on top, so the status bar tells of it. None is on top while the tab on
+    // top holds no finished session: a session behind another tab, or one still being built, writes nothing
+    // there; its tab coming to the front tells its fields.
+    bool IsOnTop() const;
     void ProcessFrameCommand(int iCommandId, bool bQueued) override;
     void ChangeMode(int iMode) override;
     void ResetTMSIgnoreOptions() override;

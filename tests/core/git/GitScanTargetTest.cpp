@@ -62,17 +62,20 @@ TEST(GitScanTargetStop, AStopOnItsOwnThreadEndsTheWorkersAndTheTargetWaitsForIt)
     }
 }
 
-// Workers of one pass that fail at once tell one reason; the next pass, and a failure outside any pass, are
-// told again.
-TEST(GitScanTargetFailure, APassTellsItsFailureOnce)
+// Workers of one pass that fail at once each end their search but warn of one reason; the next pass, and a
+// failure outside any pass, warn again.
+TEST(GitScanTargetFailure, EveryFailedSearchEndsButAPassWarnsOnce)
 {
     struct Told : CGitScanTarget {
-        void SearchFailed(const std::wstring& reason) override
+        void SearchFailed(const std::wstring& reason, bool bWarn) override
         {
             std::lock_guard<std::mutex> lock(m);
-            reasons.push_back(reason);
+            ++ends;
+            if (bWarn)
+                reasons.push_back(reason);
         }
         std::mutex m;
+        int ends = 0;
         std::vector<std::wstring> reasons;
     } target;
     constexpr int kWorkers = 4;
@@ -87,6 +90,7 @@ TEST(GitScanTargetFailure, APassTellsItsFailureOnce)
     for (std::thread& w : workers)
         w.join();
     EXPECT_EQ(target.reasons, std::vector<std::wstring>{L"first pass"});
+    EXPECT_EQ(target.ends, kWorkers);
 
     target.UseThreadCounter(0);
     target.TellFailure(L"second pass");
@@ -94,6 +98,7 @@ TEST(GitScanTargetFailure, APassTellsItsFailureOnce)
     target.UseThreadCounter(1);
     target.TellFailure(L"no pass");
     EXPECT_EQ(target.reasons, (std::vector<std::wstring>{L"first pass", L"second pass", L"no pass"}));
+    EXPECT_EQ(target.ends, kWorkers + 3);
 }
 
 } // namespace

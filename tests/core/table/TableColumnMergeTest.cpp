@@ -209,7 +209,7 @@ TEST(TableColumnMerge, MergesInTurnAreUndoneOneByOne)
 TEST(TableColumnMerge, UndoAfterARecordFailedGivesShortRowsTheirOwnCells)
 {
     // The right lacks v, so the first picked column goes in without replacing anything and its record needs no
-    // bytes; w's replaced cells cannot reach the full disk and it goes unrecorded.
+    // bytes; w's replaced cells cannot reach the full disk, so its change is taken back unrecorded.
     Session s("k,v,w\n1,a,p\n2,b,q\n", "k,w\n1\n2,Q\n");
     s.SelectColumns({1, 2});
     {
@@ -217,8 +217,8 @@ TEST(TableColumnMerge, UndoAfterARecordFailedGivesShortRowsTheirOwnCells)
         s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true);
     }
     ASSERT_TRUE(s.tm.UndoMerge());
-    // The short row is given back as it was, not with cells of the column taken out.
-    EXPECT_EQ(s.Saved(2), "k,w\n1\n2,q\n");
+    // The short row is given back as it was, not with cells of the column taken out, and w kept its cells.
+    EXPECT_EQ(s.Saved(2), "k,w\n1\n2,Q\n");
     EXPECT_FALSE(s.tm.UndoMerge());
 }
 

@@ -1,5 +1,5 @@
 // Table merges of cells, rows, columns and accept all in both directions through the controller, each undone,
-// with the saved file compared byte for byte in UTF-8, CP1252 and TSV.
+// with the saved file compared byte for byte in UTF-8, CP1252 and TSV; merges whose undo cannot be stored.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/Merge3Mode.h"
+#include "table/HeadlessTableSession.h"
 #include "table/TableMerge.h"
 #include "table/TableMode.h"
 
@@ -267,6 +268,79 @@ TEST_F(TableMergeTest, SeveralBlocksMergedAtOnceLandWhereEachStood)
             ASSERT_TRUE(tm.Compare());
             EXPECT_EQ(Saved(tm, destination), leftToRight ? c.right : c.left) << "undo gave back other bytes";
         }
+}
+
+// A session whose temporary files cannot be made, so the undo store gets no file.
+class NoUndoFileSession : public HeadlessTableSession {
+public:
+    bool CreateEmptyTempFile(std::wstring&, int) override { return false; }
+};
+
+// A merge whose undo record cannot be stored is taken back whole: the destination keeps its bytes and there is
+// nothing to undo. A change that needs no bytes kept (rows only put in) still merges, where the items before it
+// left the table.
+TEST_F(TableMergeTest, AMergeWhoseUndoCannotBeStoredLeavesTheTableAsItWas)
+{
+    using Action = std::function<bool(CTableMerge&)>;
+    const struct {
+        const char* name;
+        std::string left, right;
+        Action action;
+        std::string expected; // the right side as saved after the merge
+        bool undoable;        // something was merged, which one undo takes back
+    } cases[] = {
+        {"a cell", "k,v\n1,a\n", "k,v\n1,x\n",
+         [](CTableMerge& m) {
+             m.AddMergeCells(CELLCOORD{1, 2, true}, CELLCOORD{1, 2, true});
+             return m.MergeCells();
+         },
+         "k,v\n1,x\n", false},
+        {"a changed row block", "k,v\n1,a\n2,b\n", "k,v\n1,a\n2,x\n",
+         [](CTableMerge& m) {
+             m.AddMergeRows(VD_MERGE_REPLACE, 3, 3, 3, 3);
+             return m.ConvertToRealRow(VD_MERGE_REPLACE) && m.MergeRows(VD_MERGE_REPLACE);
+         },
+         "k,v\n1,a\n2,x\n", false},
+        {"a changed column block", "k,v,w\n1,a,3\n", "k,x,w\n1,b,3\n",
+         [](CTableMerge& m) {
+             m.AddMergeColumns(VD_MERGE_REPLACE, 1, 1, 1, 1);
+             return m.ConvertToRealColumn(VD_MERGE_REPLACE) && m.MergeColumns(VD_MERGE_REPLACE);
+         },
+         "k,x,w\n1,b,3\n", false},
+        {"a column in line mode", "k,v\n1,a\n", "k,x\n1,b\n",
+         [](CTableMerge& m) {
+             m.AddMergeColumns(VD_MERGE_REPLACE, 1, 1, 1, 1);
+             return m.MergeColumns_LineMode(false, {});
+         },
+         "k,x\n1,b\n", false},
+        {"accept all", "a;b\r\n1;2\r\n", "a,b\n3,4\n", [](CTableMerge& m) { return m.MergeAcceptAll(0, 1); },
+         "a,b\n3,4\n", false},
+        // Two rows replaced by one, whose record fails, then a row put in after the third: it lands after the
+        // third of the rows as they are again.
+        {"rows in line mode, the first taken back", "a\nb\n", "1\n2\n3\n4\n",
+         [](CTableMerge& m) {
+             m.AddMergeRows(VD_MERGE_REPLACE, 1, 1, 1, 2);
+             m.AddMergeRows(VD_MERGE_INSERT_AFTER, 2, 2, 3, 3);
+             return m.MergeRows_LineMode(false, {});
+         },
+         "1\n2\n3\nb\n4\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoUndoFileSession session;
+        CTableMode tm(&session);
+        ASSERT_EQ(tm.LoadTable(1, Write("left", c.left)), 0);
+        ASSERT_EQ(tm.LoadTable(2, Write("right", c.right)), 0);
+        ASSERT_TRUE(tm.Compare());
+        CTableMerge& merge = tm.GetMerge();
+        merge.SetLeftToRight(true);
+        EXPECT_FALSE(c.action(merge)) << "a merge without its undo is told as failed";
+        ASSERT_TRUE(tm.Compare());
+        EXPECT_EQ(Saved(tm, 2), c.expected);
+        EXPECT_EQ(tm.UndoMerge(), c.undoable);
+        ASSERT_TRUE(tm.Compare());
+        EXPECT_EQ(Saved(tm, 2), c.right) << "undo gave back other bytes";
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/SessionGoTool.h"
@@ -217,6 +218,25 @@ TEST_F(FolderStatusFields, TheFirstFieldFollowsTheSessionOnTop)
     ASSERT_TRUE(picked.IsOk());
     const std::wstring pickedState = vd::folderrow::StatusLine(first->View<vdFolderView>().GetFolderRow(1, picked));
     EXPECT_EQ(Shown()[0], wxString(pickedState).utf8_string());
+
+    // Nor does a text session behind another tab whose selection changes, or any session while the tab on top
+    // holds no finished one.
+    const auto selectInText = [text](int end) {
+        return text->TextView().WithPaneSelection(1, true, [end](vd::CTextSelection& selection) {
+            selection.Press(0, 0);
+            selection.Extend(0, end);
+        });
+    };
+    ASSERT_TRUE(selectInText(3));
+    EXPECT_EQ(Shown()[0], wxString(pickedState).utf8_string()) << "a text session behind the tab";
+    text->TextView().ResetWordSelection();
+    EXPECT_EQ(Shown()[0], wxString(pickedState).utf8_string()) << "a text selection dropped behind the tab";
+    vd::GetAppServices()->SetActiveSession(nullptr);
+    ASSERT_TRUE(selectInText(4));
+    first->View<vdFolderView>().ShowFolderRowState(L"told with none on top");
+    EXPECT_EQ(Shown()[0], wxString(pickedState).utf8_string()) << "none on top";
+    ShowTab(text); // a tab change puts a session on top again
+    EXPECT_EQ(Shown()[0], "alph");
 }
 
 } // namespace

@@ -75,6 +75,7 @@ TEST_F(FolderSyncSwitch, EachItemSynchronisesTheFoldersItNamesLeftToRight)
             for (int pane : {1, 2})
                 EXPECT_LE(f->View<vdFolderView>().FolderTree(pane)->GetCount(), 1u) << "rows left in " << pane;
             EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(4), _("Nothing to compare"));
+            EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(3), _("Number of lines = ") + "0");
         }
 
         // Go compares the two folders now named.

@@ -8,16 +8,12 @@
 
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/PaneNumbers.h"
-#include "foundation/services/AppServices.h"
 #include "session/SessionHost.h"
 
 void vdFolderView::ShowFolderRowState(const std::wstring& text)
 {
-    // The bar tells the session on top: one behind another tab (a compare ending there) leaves it alone, and
-    // tells its row when its tab comes to the front.
-    const vd::AppServices* app = vd::GetAppServices();
-    const int onTop = app ? app->ActiveSessionId() : 0;
-    if (onTop != 0 && onTop != m_frame.GetSessionId())
+    // A compare ending behind another tab leaves the bar to the session on top.
+    if (!m_frame.IsOnTop())
         return;
     if (vdSessionHost* host = GetSessionHost())
         host->SetStatusPaneText(0, text);

@@ -18,6 +18,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderResultList.h"
 #include "folders/SyncRowLayout.h"
 #include "folders/SyncRules.h"
 #include "folders/FolderColumns.h"
@@ -161,8 +162,13 @@ void vdFolderView::DropResultOfOtherFolders()
     ClearTree();
     m_folderSelection.DeleteSelectedList();
     if (CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr)
-        if (CDirResultNew* result = dm->GetDirResult())
+        if (CDirResultNew* result = dm->GetDirResult()) {
             result->SetReCompare(1);
+            // The result keeps its rows until Go replaces them, but the panes show none: the line count says
+            // so until the rows change.
+            if (const CDirResultNewList* list = result->GetList())
+                m_shownCount = ShownCount{list->GetShownStamp(), 0};
+        }
     WithdrawSyncStart();
     m_frame.SetGoBtnState(VD_GO_READY, false);
     ShowNoFolderOutcome();

@@ -247,6 +247,8 @@ public:
     std::string GetSelectedCharacters();
     // The selected characters when they lie within one line (what the status bar tells), else empty.
     std::string OneLineSelection();
+    // Tells the status bar the selection `text` (UTF-8), while this session is on top.
+    void ShowSelectionInStatusBar(const std::string& text);
     // Something is selected that the copy command would copy.
     bool HasSelection();
     // 1 while the caret is shown in its blink.

@@ -64,11 +64,19 @@ std::string vdTextView::OneLineSelection()
     return text.find_first_of("\r\n") == std::string::npos ? text : std::string();
 }
 
+void vdTextView::ShowSelectionInStatusBar(const std::string& text)
+{
+    // A selection made behind another tab (a compare restoring it) leaves the bar to the session on top.
+    if (!m_frame.IsOnTop())
+        return;
+    if (vdSessionHost* host = GetSessionHost())
+        host->ShowSelectedText(wxString::FromUTF8(text).ToStdWstring());
+}
+
 void vdTextView::ResetWordSelection()
 {
     korta_util::ResetWordSelection(m_frame.TextState().m_stWordSelection, 1);
-    if (vdSessionHost* host = GetSessionHost())
-        host->ShowSelectedText(std::wstring());
+    ShowSelectionInStatusBar(std::string());
     RefreshPaneLists(false);
 }
 
@@ -76,11 +84,10 @@ void vdTextView::ShowCaret(int pane, int column)
 {
     // A caret that moved is shown at once and blinks from there.
     m_bHighlightCursor = 1;
-    if (vdSessionHost* host = GetSessionHost()) {
+    if (vdSessionHost* host = GetSessionHost())
         host->RestartCaretTimer();
-        if (!m_frame.IsInProgress())
-            host->ShowSelectedText(wxString::FromUTF8(OneLineSelection()).ToStdWstring());
-    }
+    if (!m_frame.IsInProgress())
+        ShowSelectionInStatusBar(OneLineSelection());
     if (CTextModes* tm = m_frame.GetTextModes())
         tm->SetRestoreSelection();
     KeepColumnInView(pane, column);
