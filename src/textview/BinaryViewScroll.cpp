@@ -16,6 +16,14 @@ void BinaryViewScroll::Layout(int fontWidth, int fontHeight, int clientHeight)
     m_itemsPerPage = RowsFit();
 }
 
+void BinaryViewScroll::SetClientHeight(int clientHeight)
+{
+    m_clientHeight = clientHeight;
+    // A fresh layout's page waits for its first paint (SettlePage).
+    if (m_last != 0)
+        FitPage();
+}
+
 void BinaryViewScroll::ResetVars()
 {
     m_first = m_last = 0;
@@ -150,6 +158,12 @@ bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerA
 
 std::int64_t BinaryViewScroll::PaintLast()
 {
+    FitPage();
+    return m_last;
+}
+
+void BinaryViewScroll::FitPage()
+{
     const std::int64_t rows = RowsFit(), fit = rows - 1;
     if (m_first > m_last)
         m_first = 0;
@@ -161,8 +175,11 @@ std::int64_t BinaryViewScroll::PaintLast()
     } else if (m_last - m_first < fit) {
         // Grown taller elsewhere, the page reaches further down from the same top row.
         m_last = std::min(m_count, m_first + fit);
+    } else if (m_last - m_first > rows) {
+        // Shrunk, the page ends where the room does: rows below it are hidden, and Down and centring measure
+        // the page.
+        m_last = m_first + rows;
     }
-    return m_last;
 }
 
 void BinaryViewScroll::SettlePage()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "textview/BinaryViewScroll.h"
 
@@ -172,6 +173,55 @@ TEST(BinaryViewScroll, APaintFitsThePageToARoomGrownTaller)
         EXPECT_EQ(v.First(), c.newFirst);
         EXPECT_EQ(v.PaintLast(), c.painted) << "a second paint keeps the page";
         EXPECT_EQ(v.First(), c.newFirst);
+    }
+}
+
+// A view made shorter (or grown and set back) ends its page where its room does, whether or not a paint came
+// between: no row is left below the foot, Down scrolls at the last whole row, and centring uses the new page.
+TEST(BinaryViewScroll, AViewShrunkEndsItsPageAtItsRoom)
+{
+    const struct {
+        const char* name;
+        int from, grownTo, to; // client heights: laid out, grown (0: not grown), then set back
+        bool toEnd;
+        bool paintBetween;
+        std::int64_t first; // the top row once shrunk
+    } cases[] = {
+        {"40 rows to 15 mid-file", 400, 0, 150, false, false, 100},
+        {"40 rows to 15, painted", 400, 0, 150, false, true, 100},
+        {"at the end, grown by 6 rows and set back", 320, 380, 320, true, true, 962},
+        {"mid-file, grown by 6 rows and set back", 320, 380, 320, false, false, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v;
+        v.SetItemCount(1000);
+        v.Layout(8, 10, c.from);
+        v.ShowFrom(c.toEnd ? 1000 : 100);
+        if (c.grownTo) {
+            v.SetClientHeight(c.grownTo);
+            v.PaintLast();
+        }
+        v.SetClientHeight(c.to);
+        if (c.paintBetween)
+            v.PaintLast();
+        const std::int64_t rows = c.to / 10;
+        EXPECT_EQ(v.First(), c.first);
+        EXPECT_EQ(v.Last() - v.First(), rows);
+        EXPECT_EQ(v.PaintLast() - v.First(), rows) << "a paint keeps the page";
+
+        // Down from the last whole row scrolls by one.
+        v.SetSelected(v.First() + rows - 2);
+        ASSERT_TRUE(v.KeyDown());
+        EXPECT_EQ(v.First(), c.first) << "the row above the foot";
+        ASSERT_TRUE(v.KeyDown());
+        EXPECT_EQ(v.First(), c.first + 1) << "past the foot";
+
+        std::int64_t moved = 0;
+        ASSERT_TRUE(v.EnsureVisibleCenter(500, moved));
+        EXPECT_LE(v.First(), 500);
+        EXPECT_GT(v.First() + rows, 500) << "row 500 on the page";
+        EXPECT_LE(std::llabs(500 - (v.First() + rows / 2)), 1) << "about the middle, from " << v.First();
     }
 }
 
