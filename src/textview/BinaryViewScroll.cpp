@@ -47,8 +47,10 @@ bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
     case BinaryScroll::Bottom:
         if (m_count <= 0)
             return false;
-        m_last = m_count - 1;
-        m_first = std::max<std::int64_t>(m_count - 1 - g, 0);
+        // The last page as the thumb at the end shows it: the last row whole at the foot, not in the partial
+        // slot below it.
+        m_first = std::max<std::int64_t>(m_count - g, 0);
+        m_last = m_count;
         return true;
     case BinaryScroll::LineDown:
         if (m_last >= m_count)

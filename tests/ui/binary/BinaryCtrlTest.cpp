@@ -329,7 +329,7 @@ TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
         EXPECT_EQ(left.GetSelectedItem(), 2);
         EXPECT_EQ(right.GetSelectedItem(), -1);
 
-        // Down moves the highlight; End goes to the last page.
+        // Down moves the highlight; End goes to the last page, its last row whole at the foot.
         wxKeyEvent down(wxEVT_KEY_DOWN);
         down.m_keyCode = WXK_DOWN;
         left.GetEventHandler()->ProcessEvent(down);
@@ -337,7 +337,8 @@ TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
         wxKeyEvent end(wxEVT_KEY_DOWN);
         end.m_keyCode = WXK_END;
         left.GetEventHandler()->ProcessEvent(end);
-        EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), 249);
+        EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), left.GetItemCount());
+        EXPECT_EQ(left.GetItemCount() - left.GetBinCtrlTopIndex(), left.GetClientSize().y / left.FontHeight());
 
         // The scroll bar's line down moves both views while they scroll together; the wheel as well.
         wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
@@ -538,7 +539,7 @@ TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
     wxKeyEvent end(wxEVT_KEY_DOWN);
     end.m_keyCode = WXK_END;
     left.GetEventHandler()->ProcessEvent(end);
-    EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), static_cast<std::int64_t>(size / 16) - 1);
+    EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), static_cast<std::int64_t>(size / 16));
     const wchar_t* last = session.rows.GetAsciiString(static_cast<std::int64_t>(size / 16) - 1, 0);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(std::wstring(last), L"the end of one..");
