@@ -19,6 +19,7 @@ void BinaryViewScroll::Layout(int fontWidth, int fontHeight, int clientHeight)
 void BinaryViewScroll::SetClientHeight(int clientHeight)
 {
     m_clientHeight = clientHeight;
+    m_itemsPerPage = RowsFit();
     // A fresh layout's page waits for its first paint (SettlePage).
     if (m_last != 0)
         FitPage();
@@ -166,7 +167,7 @@ std::int64_t BinaryViewScroll::PaintLast()
 
 void BinaryViewScroll::FitPage()
 {
-    const std::int64_t rows = RowsFit(), fit = rows - 1;
+    const std::int64_t rows = RowsFit();
     if (m_first > m_last)
         m_first = 0;
     if (m_first > 0 && m_count - m_first < rows) {
@@ -174,13 +175,11 @@ void BinaryViewScroll::FitPage()
         // blank strip below the last row.
         m_first = std::max<std::int64_t>(m_count - rows, 0);
         m_last = m_count;
-    } else if (m_last - m_first < fit) {
-        // Grown taller elsewhere, the page reaches further down from the same top row.
-        m_last = std::min(m_count, m_first + fit);
-    } else if (m_last - m_first > rows) {
-        // Shrunk, the page ends where the room does: rows below it are hidden, and Down and centring measure
-        // the page.
-        m_last = m_first + rows;
+    } else {
+        // Elsewhere the page keeps its top row and spans the room, as the scroll moves do, whatever room an
+        // earlier size gave it: shorter, rows would hide below the foot and Down and centring would measure a
+        // page that is not shown; its length the same whichever way the room changed.
+        m_last = std::min(m_count, m_first + rows);
     }
 }
 

@@ -132,7 +132,7 @@ TEST(BinaryViewScroll, APaintCoversThePageAndRecoversFromAGrownView)
     BinaryViewScroll v = View(1000, 0, 20);
     EXPECT_EQ(v.PaintLast(), 20);
     v.SetClientHeight(500); // 50 rows fit now
-    EXPECT_EQ(v.PaintLast(), 49);
+    EXPECT_EQ(v.PaintLast(), 50);
     BinaryViewScroll small;
     small.SetItemCount(5);
     small.Layout(8, 10, 200);
@@ -156,7 +156,7 @@ TEST(BinaryViewScroll, APaintFitsThePageToARoomGrownTaller)
         std::int64_t newFirst, painted;
     } cases[] = {
         {"the same room", 50, false, 200, 50, 70},
-        {"mid-file, taller by 15 rows", 50, false, 350, 50, 84},
+        {"mid-file, taller by 15 rows", 50, false, 350, 50, 85},
         {"at the end, the same room", 0, true, 200, 980, 1000},
         {"at the end, taller by a row", 0, true, 210, 979, 1000},
         {"at the end, taller by half a row", 0, true, 205, 980, 1000},
@@ -234,7 +234,7 @@ TEST(BinaryViewScroll, AViewLaidOutAgainShowsAPageFromItsTopRow)
         const char* name;
         std::int64_t top, first, last;
     } cases[] = {
-        {"mid-file", 500, 500, 519},
+        {"mid-file", 500, 500, 520},
         {"past the last page's top", 995, 980, 1000},
     };
     for (const auto& c : cases) {

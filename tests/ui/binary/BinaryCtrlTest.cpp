@@ -625,3 +625,84 @@ TEST(BinaryCtrl, AClickInTheTroughMovesAPageOrToThePlaceClicked)
         EXPECT_EQ(views.view[1]->GetBinCtrlTopIndex(), left.GetBinCtrlTopIndex()) << "the partner follows";
     }
 }
+
+// A view at the file's end grown taller brings its page up to the foot, its bar's thumb still at the range's end;
+// set back, the page ends at its room again, so Down scrolls from the last whole row; grown until every row fits,
+// the bar goes, and comes back when they no longer do.
+TEST(BinaryCtrl, ThePageAndTheVerticalBarFollowAResize)
+{
+    std::int64_t fitBefore = 0;
+    for (const bool allFit : {false, true}) {
+        SCOPED_TRACE(allFit ? "every row fits once grown" : "at the end, grown by 7 rows");
+        // The second file has three rows more than the first view had room for.
+        const std::string bytes = Generated(allFit ? 16 * static_cast<std::size_t>(fitBefore + 3) : 4000);
+        Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+        Views views(session);
+        vdxBinaryCtrl& left = *views.view[0];
+        const int rowHeight = left.FontHeight();
+        ASSERT_GT(rowHeight, 0);
+        const std::int64_t count = left.GetItemCount();
+        const auto fit = [&] { return left.GetClientSize().y / rowHeight; };
+        const int fitFirst = fit();
+        if (!allFit)
+            fitBefore = fitFirst;
+        ASSERT_LT(fitFirst + 2, count);
+        // The bar stands beside the rows: gone, it leaves them its width.
+        const int widthWithBar = left.GetClientSize().x;
+        const auto barShown = [&] {
+            return left.GetScrollRange(wxVERTICAL) > left.GetScrollThumb(wxVERTICAL) &&
+                   left.GetClientSize().x == widthWithBar;
+        };
+        ASSERT_TRUE(barShown());
+        const auto bar = [&] {
+            return testing::Message() << "rows " << fit() << ", bar " << left.GetScrollPos(wxVERTICAL) << "+"
+                                      << left.GetScrollThumb(wxVERTICAL) << " of " << left.GetScrollRange(wxVERTICAL) << ", width "
+                                      << left.GetClientSize().x << " (" << widthWithBar << " with the bar)";
+        };
+        wxScrollWinEvent toEnd(wxEVT_SCROLLWIN_THUMBRELEASE,
+                               left.GetScrollRange(wxVERTICAL) - left.GetScrollThumb(wxVERTICAL), wxVERTICAL);
+        toEnd.SetEventObject(&left);
+        left.GetEventHandler()->ProcessEvent(toEnd);
+        ASSERT_EQ(count - left.GetBinCtrlTopIndex(), fitFirst);
+        const wxSize frameSize = views.frame->GetSize();
+        const auto resize = [&](int rows) {
+            views.frame->SetSize(frameSize + wxSize(0, rows * rowHeight));
+            return vdtest::PumpUntil([&] { return fit() == fitFirst + rows; }, std::chrono::seconds(10));
+        };
+        const auto barStands = [&](auto&& done) {
+            return vdtest::PumpUntil(done, std::chrono::seconds(5));
+        };
+
+        ASSERT_TRUE(resize(allFit ? 6 : 7)) << bar();
+        if (allFit) {
+            EXPECT_TRUE(barStands([&] {
+                return left.GetScrollRange(wxVERTICAL) <= left.GetScrollThumb(wxVERTICAL) &&
+                       left.GetClientSize().x > widthWithBar;
+            })) << bar();
+            EXPECT_EQ(left.GetBinCtrlTopIndex(), 0);
+        } else {
+            EXPECT_TRUE(barStands([&] {
+                return left.GetScrollThumb(wxVERTICAL) == fit() &&
+                       left.GetScrollPos(wxVERTICAL) + left.GetScrollThumb(wxVERTICAL) ==
+                           left.GetScrollRange(wxVERTICAL);
+            })) << bar();
+            EXPECT_EQ(count - left.GetBinCtrlTopIndex(), fit()) << "rows down to the foot";
+            EXPECT_EQ(left.GetScrollPos(wxVERTICAL), left.GetBinCtrlTopIndex());
+        }
+
+        ASSERT_TRUE(resize(0)) << bar();
+        EXPECT_TRUE(barStands([&] {
+            return barShown() && left.GetScrollThumb(wxVERTICAL) == fit() &&
+                   left.GetScrollPos(wxVERTICAL) + left.GetScrollThumb(wxVERTICAL) <= left.GetScrollRange(wxVERTICAL);
+        })) << bar();
+        const std::int64_t top = left.GetBinCtrlTopIndex();
+        EXPECT_EQ(left.GetBinCtrlCountPerPage(), fit()) << "the page ends at the room";
+        ASSERT_LT(top + fit(), count);
+        left.SelectLine(top + fit() - 1);
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = WXK_DOWN;
+        left.GetEventHandler()->ProcessEvent(down);
+        EXPECT_EQ(left.GetHighlightedRow(), top + fit());
+        EXPECT_EQ(left.GetBinCtrlTopIndex(), top + 1) << "Down past the last whole row scrolls";
+    }
+}
