@@ -170,9 +170,9 @@ void BinaryViewScroll::FitPage()
     const std::int64_t rows = RowsFit();
     if (m_first > m_last)
         m_first = 0;
-    if (m_first > 0 && m_count - m_first < rows) {
-        // A page at the file's end in a view grown taller takes in the rows above it, rather than leaving a
-        // blank strip below the last row.
+    if (m_first > 0 && (m_last == m_count || m_count - m_first < rows)) {
+        // A page at the file's end keeps its last row at the foot: grown taller, it takes in the rows above
+        // rather than leaving a blank strip below the last row; shorter, the rows at its top go.
         m_first = std::max<std::int64_t>(m_count - rows, 0);
         m_last = m_count;
     } else {

@@ -135,10 +135,17 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
 
 void vdxBinaryCtrl::SetVertBar(std::int64_t top)
 {
-    if (m_scroll.ItemsPerPage() >= m_scroll.Count())
-        SetScrollbar(wxVERTICAL, 0, 0, 0);
-    else
-        SetScrollbar(wxVERTICAL, m_scroll.BarOf(top), m_scroll.BarPage(), m_scroll.BarOf(m_scroll.Count()));
+    const bool fits = m_scroll.ItemsPerPage() >= m_scroll.Count();
+    const int position = fits ? 0 : m_scroll.BarOf(top), page = fits ? 0 : m_scroll.BarPage(),
+              range = fits ? 0 : m_scroll.BarOf(m_scroll.Count());
+    // The toolkit lays the view out again for every bar it is given, even an unchanged one, and a resize sets
+    // the bar: setting it only when it changes ends that loop. A hidden bar reads as a page over all its range.
+    const bool hidden = GetScrollRange(wxVERTICAL) <= GetScrollThumb(wxVERTICAL);
+    if (fits ? hidden
+             : !hidden && GetScrollPos(wxVERTICAL) == position && GetScrollThumb(wxVERTICAL) == page &&
+                   GetScrollRange(wxVERTICAL) == range)
+        return;
+    SetScrollbar(wxVERTICAL, position, page, range);
 }
 
 void vdxBinaryCtrl::QueueVertBar()

@@ -178,7 +178,8 @@ TEST(BinaryViewScroll, APaintFitsThePageToARoomGrownTaller)
 }
 
 // A view made shorter (or grown and set back) ends its page where its room does, whether or not a paint came
-// between: no row is left below the foot, Down scrolls at the last whole row, and centring uses the new page.
+// between: no row is left below the foot, Down scrolls at the last whole row, and centring uses the new page. A
+// page at the file's end keeps the last row at the foot.
 TEST(BinaryViewScroll, AViewShrunkEndsItsPageAtItsRoom)
 {
     const struct {
@@ -190,7 +191,8 @@ TEST(BinaryViewScroll, AViewShrunkEndsItsPageAtItsRoom)
     } cases[] = {
         {"40 rows to 15 mid-file", 400, 0, 150, false, false, 100},
         {"40 rows to 15, painted", 400, 0, 150, false, true, 100},
-        {"at the end, grown by 6 rows and set back", 320, 380, 320, true, true, 962},
+        {"at the end, 40 rows to 15", 400, 0, 150, true, false, 985},
+        {"at the end, grown by 6 rows and set back", 320, 380, 320, true, true, 968},
         {"mid-file, grown by 6 rows and set back", 320, 380, 320, false, false, 100},
     };
     for (const auto& c : cases) {
@@ -210,13 +212,12 @@ TEST(BinaryViewScroll, AViewShrunkEndsItsPageAtItsRoom)
         EXPECT_EQ(v.First(), c.first);
         EXPECT_EQ(v.Last() - v.First(), rows);
         EXPECT_EQ(v.PaintLast() - v.First(), rows) << "a paint keeps the page";
+        EXPECT_EQ(v.ItemsPerPage(), rows) << "the bar's page";
 
-        // Down from the last whole row scrolls by one.
-        v.SetSelected(v.First() + rows - 2);
-        ASSERT_TRUE(v.KeyDown());
-        EXPECT_EQ(v.First(), c.first) << "the row above the foot";
-        ASSERT_TRUE(v.KeyDown());
-        EXPECT_EQ(v.First(), c.first + 1) << "past the foot";
+        // Down from the last whole row scrolls by one; at the end that row is the file's last.
+        v.SetSelected(v.First() + rows - 1);
+        EXPECT_EQ(v.KeyDown(), !c.toEnd);
+        EXPECT_EQ(v.First(), c.toEnd ? c.first : c.first + 1);
 
         std::int64_t moved = 0;
         ASSERT_TRUE(v.EnsureVisibleCenter(500, moved));

@@ -627,8 +627,8 @@ TEST(BinaryCtrl, AClickInTheTroughMovesAPageOrToThePlaceClicked)
 }
 
 // A view at the file's end grown taller brings its page up to the foot, its bar's thumb still at the range's end;
-// set back, the page ends at its room again, so Down scrolls from the last whole row; grown until every row fits,
-// the bar goes, and comes back when they no longer do.
+// set back, the last row stays at the foot. Grown until every row fits, the bar goes; set back, it comes back and
+// the page ends at the room again, so Down scrolls from the last whole row.
 TEST(BinaryCtrl, ThePageAndTheVerticalBarFollowAResize)
 {
     std::int64_t fitBefore = 0;
@@ -697,6 +697,10 @@ TEST(BinaryCtrl, ThePageAndTheVerticalBarFollowAResize)
         })) << bar();
         const std::int64_t top = left.GetBinCtrlTopIndex();
         EXPECT_EQ(left.GetBinCtrlCountPerPage(), fit()) << "the page ends at the room";
+        if (!allFit) {
+            EXPECT_EQ(count - top, fit()) << "the last row stays at the foot";
+            continue;
+        }
         ASSERT_LT(top + fit(), count);
         left.SelectLine(top + fit() - 1);
         wxKeyEvent down(wxEVT_KEY_DOWN);
