@@ -370,7 +370,7 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     const std::int64_t last = std::min(m_scroll.PaintLast(), m_scroll.Count() - 1);
     // A page at the end that the room outgrew came back up: the bar follows.
     if (m_scroll.First() != top)
-        UpdateVertBar();
+        QueueVertBar();
     int y = 0, painted = 0;
     for (std::int64_t r = m_scroll.First(); r <= last; ++r, y += m_scroll.FontHeight())
         painted = std::max(painted, DrawRow(dc, r, y, rowWidth, r == m_scroll.Selected() && r >= 0));

@@ -710,3 +710,33 @@ TEST(BinaryCtrl, ThePageAndTheVerticalBarFollowAResize)
         EXPECT_EQ(left.GetBinCtrlTopIndex(), top + 1) << "Down past the last whole row scrolls";
     }
 }
+
+// A paint that brings the page up (the view left with fewer rows than its page stood over) sets the bar after
+// the paint, not from inside it, where a bar shown or hidden would lay the view out again mid-paint.
+TEST(BinaryCtrl, APaintThatMovesThePageSetsTheBarAfterIt)
+{
+    const std::string bytes = Generated(4000);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    wxScrollWinEvent toEnd(wxEVT_SCROLLWIN_THUMBRELEASE,
+                           left.GetScrollRange(wxVERTICAL) - left.GetScrollThumb(wxVERTICAL), wxVERTICAL);
+    toEnd.SetEventObject(&left);
+    left.GetEventHandler()->ProcessEvent(toEnd);
+    const int before = left.GetScrollPos(wxVERTICAL);
+    ASSERT_EQ(before, left.GetBinCtrlTopIndex());
+    left.SetItemCount(left.GetItemCount() - 50);
+    left.Refresh();
+    left.Update();
+    const std::int64_t top = left.GetBinCtrlTopIndex();
+    ASSERT_EQ(top, left.GetItemCount() - left.GetClientSize().y / left.FontHeight()) << "the paint brought it up";
+    EXPECT_EQ(left.GetScrollPos(wxVERTICAL), before) << "the bar is not set inside the paint";
+    EXPECT_TRUE(vdtest::PumpUntil(
+        [&] {
+            return left.GetScrollPos(wxVERTICAL) == top &&
+                   left.GetScrollPos(wxVERTICAL) + left.GetScrollThumb(wxVERTICAL) == left.GetScrollRange(wxVERTICAL);
+        },
+        std::chrono::seconds(5)))
+        << "bar " << left.GetScrollPos(wxVERTICAL) << "+" << left.GetScrollThumb(wxVERTICAL) << " of "
+        << left.GetScrollRange(wxVERTICAL) << ", top " << top;
+}
