@@ -16,6 +16,15 @@ void BinaryViewScroll::Layout(int fontWidth, int fontHeight, int clientHeight)
     m_itemsPerPage = RowsFit();
 }
 
+void BinaryViewScroll::SetClientHeight(int clientHeight)
+{
+    m_clientHeight = clientHeight;
+    m_itemsPerPage = RowsFit();
+    // A fresh layout's page waits for its first paint (SettlePage).
+    if (m_last != 0)
+        FitPage();
+}
+
 void BinaryViewScroll::ResetVars()
 {
     m_first = m_last = 0;
@@ -39,8 +48,10 @@ bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
     case BinaryScroll::Bottom:
         if (m_count <= 0)
             return false;
-        m_last = m_count - 1;
-        m_first = std::max<std::int64_t>(m_count - 1 - g, 0);
+        // The last page as the thumb at the end shows it: the last row whole at the foot, not in the partial
+        // slot below it.
+        m_first = std::max<std::int64_t>(m_count - g, 0);
+        m_last = m_count;
         return true;
     case BinaryScroll::LineDown:
         if (m_last >= m_count)
@@ -150,19 +161,26 @@ bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerA
 
 std::int64_t BinaryViewScroll::PaintLast()
 {
-    const std::int64_t rows = RowsFit(), fit = rows - 1;
+    FitPage();
+    return m_last;
+}
+
+void BinaryViewScroll::FitPage()
+{
+    const std::int64_t rows = RowsFit();
     if (m_first > m_last)
         m_first = 0;
-    if (m_first > 0 && m_count - m_first < rows) {
-        // A page at the file's end in a view grown taller takes in the rows above it, rather than leaving a
-        // blank strip below the last row.
+    if (m_first > 0 && (m_last == m_count || m_count - m_first < rows)) {
+        // A page at the file's end keeps its last row at the foot: grown taller, it takes in the rows above
+        // rather than leaving a blank strip below the last row; shorter, the rows at its top go.
         m_first = std::max<std::int64_t>(m_count - rows, 0);
         m_last = m_count;
-    } else if (m_last - m_first < fit) {
-        // Grown taller elsewhere, the page reaches further down from the same top row.
-        m_last = std::min(m_count, m_first + fit);
+    } else {
+        // Elsewhere the page keeps its top row and spans the room, as the scroll moves do, whatever room an
+        // earlier size gave it: shorter, rows would hide below the foot and Down and centring would measure a
+        // page that is not shown; its length the same whichever way the room changed.
+        m_last = std::min(m_count, m_first + rows);
     }
-    return m_last;
 }
 
 void BinaryViewScroll::SettlePage()

@@ -17,7 +17,8 @@ public:
 
     // Row geometry from the font and the client size (what a layout measures).
     void Layout(int fontWidth, int fontHeight, int clientHeight);
-    void SetClientHeight(int clientHeight) { m_clientHeight = clientHeight; }
+    // A resize: the page and the bar's page follow the room the view has now.
+    void SetClientHeight(int clientHeight);
     void SetItemCount(std::int64_t count) { m_count = count; }
     // Back to the top with nothing scrolled; the count and the highlight stay.
     void ResetVars();
@@ -75,6 +76,7 @@ public:
 
 private:
     int RowsFit() const { return m_fontHeight > 0 ? m_clientHeight / m_fontHeight : 0; }
+    void FitPage();
     void StepHorz(bool left, int barRange);
 
     std::int64_t m_first = 0, m_last = 0, m_count = 0, m_selected = -1;

@@ -126,17 +126,37 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
         const int rowWidth = HorzRange();
         SetVirtualSize(rowWidth, m_scroll.BarOf(count));
         Refresh();
-        if (m_scroll.ItemsPerPage() < count)
-            SetScrollbar(wxVERTICAL, 0, m_scroll.BarPage(), m_scroll.BarOf(count));
+        SetVertBar(0);
         SetScrollbar(wxHORIZONTAL, 0, room.GetWidth(), rowWidth);
         if (GetClientSize() == room)
             break;
     }
 }
 
-void vdxBinaryCtrl::UpdateVertBar()
+void vdxBinaryCtrl::SetVertBar(std::int64_t top)
 {
-    SetScrollbar(wxVERTICAL, m_scroll.BarOf(m_scroll.First()), m_scroll.BarPage(), m_scroll.BarOf(m_scroll.Count()));
+    const bool fits = m_scroll.ItemsPerPage() >= m_scroll.Count();
+    const int position = fits ? 0 : m_scroll.BarOf(top), page = fits ? 0 : m_scroll.BarPage(),
+              range = fits ? 0 : m_scroll.BarOf(m_scroll.Count());
+    // The toolkit lays the view out again for every bar it is given, even an unchanged one, and a resize sets
+    // the bar: setting it only when it changes ends that loop. A hidden bar reads as a page over all its range.
+    const bool hidden = GetScrollRange(wxVERTICAL) <= GetScrollThumb(wxVERTICAL);
+    if (fits ? hidden
+             : !hidden && GetScrollPos(wxVERTICAL) == position && GetScrollThumb(wxVERTICAL) == page &&
+                   GetScrollRange(wxVERTICAL) == range)
+        return;
+    SetScrollbar(wxVERTICAL, position, page, range);
+}
+
+void vdxBinaryCtrl::QueueVertBar()
+{
+    if (m_vertBarDue)
+        return;
+    m_vertBarDue = true;
+    CallAfter([this] {
+        m_vertBarDue = false;
+        UpdateVertBar();
+    });
 }
 
 void vdxBinaryCtrl::UpdateHorzBar(int position)
@@ -187,7 +207,7 @@ void vdxBinaryCtrl::Follow(vd::BinaryScroll type, std::int64_t thumbRow)
     other.ScrollVert(type, thumbRow);
     m_pPartner->Refresh(false);
     // The partner's bar follows this view's top row and page, whatever its own row count.
-    m_pPartner->SetScrollbar(wxVERTICAL, other.BarOf(m_scroll.First()), other.BarPage(), other.BarOf(other.Count()));
+    m_pPartner->SetVertBar(m_scroll.First());
 }
 
 void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
@@ -221,7 +241,7 @@ bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
         return true;
     Refresh(false);
     const std::int64_t centred = m_scroll.CentredBarPosition(m_scroll.RowOfBar(GetScrollRange(wxVERTICAL)));
-    SetScrollbar(wxVERTICAL, m_scroll.BarOf(centred), m_scroll.BarPage(), m_scroll.BarOf(m_scroll.Count()));
+    SetVertBar(centred);
     return true;
 }
 
@@ -243,6 +263,8 @@ bool vdxBinaryCtrl::IsSymbolFound(std::uint64_t nPos) const
 void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
 {
     m_scroll.SetClientHeight(GetClientSize().GetHeight());
+    // The page changed with the room: the bar follows it (or goes, once every row fits).
+    QueueVertBar();
     // Where the rows stand: the bar's own position may have been cut to a page it held in passing.
     UpdateHorzBar(-m_scroll.LastX());
     Refresh(false);
@@ -348,7 +370,7 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     const std::int64_t last = std::min(m_scroll.PaintLast(), m_scroll.Count() - 1);
     // A page at the end that the room outgrew came back up: the bar follows.
     if (m_scroll.First() != top)
-        UpdateVertBar();
+        QueueVertBar();
     int y = 0, painted = 0;
     for (std::int64_t r = m_scroll.First(); r <= last; ++r, y += m_scroll.FontHeight())
         painted = std::max(painted, DrawRow(dc, r, y, rowWidth, r == m_scroll.Selected() && r >= 0));

@@ -70,7 +70,11 @@ private:
     void OnScroll(wxScrollWinEvent& event);
     // One row from the session's rows: the width painted, 0 when the row has no texts.
     int DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
-    void UpdateVertBar();
+    void UpdateVertBar() { SetVertBar(m_scroll.First()); }
+    // The vertical bar at row `top` with this view's page, or hidden while every row fits.
+    void SetVertBar(std::int64_t top);
+    // UpdateVertBar once the events in hand have run: a paint or a size event must not lay the view out again.
+    void QueueVertBar();
     void UpdateHorzBar(int position);
     // ScrollHorz here and, while the panes scroll sideways together, on the other pane's view.
     void ScrollHorzWithPartner(vd::BinaryScroll type, int thumbPos);
@@ -88,6 +92,7 @@ private:
     int m_FontWidth = 0;
     int m_paintedWidth = 0;
     bool m_horzBarDue = false;
+    bool m_vertBarDue = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "textview/BinaryViewScroll.h"
 
@@ -42,7 +43,8 @@ TEST(BinaryViewScroll, VerticalMovesFromAPage)
         {"line down", 1000, 50, 70, BinaryScroll::LineDown, 0, true, 51, 71},
         {"line down at the end", 1000, 980, 1000, BinaryScroll::LineDown, 0, false, 980, 1000},
         {"top", 1000, 50, 70, BinaryScroll::Top, 0, true, 0, 20},
-        {"bottom", 1000, 50, 70, BinaryScroll::Bottom, 0, true, 979, 999},
+        {"bottom", 1000, 50, 70, BinaryScroll::Bottom, 0, true, 980, 1000},
+        {"bottom of a file that fits", 12, 0, 20, BinaryScroll::Bottom, 0, true, 0, 12},
         {"bottom of nothing", 0, 0, 20, BinaryScroll::Bottom, 0, false, 0, 20},
         {"page up", 1000, 50, 70, BinaryScroll::PageUp, 0, true, 30, 50},
         {"page up near the top", 1000, 10, 30, BinaryScroll::PageUp, 0, true, 0, 20},
@@ -130,7 +132,7 @@ TEST(BinaryViewScroll, APaintCoversThePageAndRecoversFromAGrownView)
     BinaryViewScroll v = View(1000, 0, 20);
     EXPECT_EQ(v.PaintLast(), 20);
     v.SetClientHeight(500); // 50 rows fit now
-    EXPECT_EQ(v.PaintLast(), 49);
+    EXPECT_EQ(v.PaintLast(), 50);
     BinaryViewScroll small;
     small.SetItemCount(5);
     small.Layout(8, 10, 200);
@@ -154,7 +156,7 @@ TEST(BinaryViewScroll, APaintFitsThePageToARoomGrownTaller)
         std::int64_t newFirst, painted;
     } cases[] = {
         {"the same room", 50, false, 200, 50, 70},
-        {"mid-file, taller by 15 rows", 50, false, 350, 50, 84},
+        {"mid-file, taller by 15 rows", 50, false, 350, 50, 85},
         {"at the end, the same room", 0, true, 200, 980, 1000},
         {"at the end, taller by a row", 0, true, 210, 979, 1000},
         {"at the end, taller by half a row", 0, true, 205, 980, 1000},
@@ -175,6 +177,56 @@ TEST(BinaryViewScroll, APaintFitsThePageToARoomGrownTaller)
     }
 }
 
+// A view made shorter (or grown and set back) ends its page where its room does, whether or not a paint came
+// between: no row is left below the foot, Down scrolls at the last whole row, and centring uses the new page. A
+// page at the file's end keeps the last row at the foot.
+TEST(BinaryViewScroll, AViewShrunkEndsItsPageAtItsRoom)
+{
+    const struct {
+        const char* name;
+        int from, grownTo, to; // client heights: laid out, grown (0: not grown), then set back
+        bool toEnd;
+        bool paintBetween;
+        std::int64_t first; // the top row once shrunk
+    } cases[] = {
+        {"40 rows to 15 mid-file", 400, 0, 150, false, false, 100},
+        {"40 rows to 15, painted", 400, 0, 150, false, true, 100},
+        {"at the end, 40 rows to 15", 400, 0, 150, true, false, 985},
+        {"at the end, grown by 6 rows and set back", 320, 380, 320, true, true, 968},
+        {"mid-file, grown by 6 rows and set back", 320, 380, 320, false, false, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v;
+        v.SetItemCount(1000);
+        v.Layout(8, 10, c.from);
+        v.ShowFrom(c.toEnd ? 1000 : 100);
+        if (c.grownTo) {
+            v.SetClientHeight(c.grownTo);
+            v.PaintLast();
+        }
+        v.SetClientHeight(c.to);
+        if (c.paintBetween)
+            v.PaintLast();
+        const std::int64_t rows = c.to / 10;
+        EXPECT_EQ(v.First(), c.first);
+        EXPECT_EQ(v.Last() - v.First(), rows);
+        EXPECT_EQ(v.PaintLast() - v.First(), rows) << "a paint keeps the page";
+        EXPECT_EQ(v.ItemsPerPage(), rows) << "the bar's page";
+
+        // Down from the last whole row scrolls by one; at the end that row is the file's last.
+        v.SetSelected(v.First() + rows - 1);
+        EXPECT_EQ(v.KeyDown(), !c.toEnd);
+        EXPECT_EQ(v.First(), c.toEnd ? c.first : c.first + 1);
+
+        std::int64_t moved = 0;
+        ASSERT_TRUE(v.EnsureVisibleCenter(500, moved));
+        EXPECT_LE(v.First(), 500);
+        EXPECT_GT(v.First() + rows, 500) << "row 500 on the page";
+        EXPECT_LE(std::llabs(500 - (v.First() + rows / 2)), 1) << "about the middle, from " << v.First();
+    }
+}
+
 // A view laid out again (another layout) goes back to the rows it showed with a whole page, which later paints
 // keep; a top past the last page's shows the last page.
 TEST(BinaryViewScroll, AViewLaidOutAgainShowsAPageFromItsTopRow)
@@ -183,7 +235,7 @@ TEST(BinaryViewScroll, AViewLaidOutAgainShowsAPageFromItsTopRow)
         const char* name;
         std::int64_t top, first, last;
     } cases[] = {
-        {"mid-file", 500, 500, 519},
+        {"mid-file", 500, 500, 520},
         {"past the last page's top", 995, 980, 1000},
     };
     for (const auto& c : cases) {

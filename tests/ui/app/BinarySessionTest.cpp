@@ -1990,10 +1990,28 @@ TEST_F(BinarySession, ALightThemePaintsTheSameSession)
 {
     kortaThemes::ThemeLibrary::Get().SetCurrent(kortaThemes::ThemeLibrary::MODERN_LIGHT);
     ASSERT_TRUE(OpenFromCommandLine("-x"));
+    vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
+    // The handler owns its count: the view goes on painting after this test's body, until the fixture closes it.
+    const auto paints = std::make_shared<int>(0);
+    view->Bind(wxEVT_PAINT, [paints](wxPaintEvent& e) {
+        ++*paints;
+        e.Skip();
+    });
     for (int pane = 1; pane <= 2; ++pane)
         Pane(pane)->DrawList(static_cast<unsigned char>(pane - 1));
-    // The first paint after a layout sets the page's bottom row.
-    EXPECT_TRUE(PumpUntil([this] { return Pane(1)->GetBinaryListCtrl()->GetBinCtrlCountPerPage() > 0; }));
+    // The first paint after a layout sets the page's bottom row; what the display shows is read after it.
+    ASSERT_TRUE(PumpUntil([&] { return *paints > 0 && view->GetBinCtrlCountPerPage() > 0; }));
+    Pump();
+    ASSERT_GE(Pane(1)->m_lItemCount * view->FontHeight(), view->GetClientSize().y) << "the rows fill the view";
+    const wxColour match =
+        kortaThemes::wxCol(kortaThemes::GetCompare(Side()->CurrentTheme()).binaryCompare.matchText.bg_);
+    ASSERT_GT(match.GetLuminance(), 0.6) << match.GetAsString(wxC2S_HTML_SYNTAX) << " is no light ground";
+    const wxImage grab = ViewShows(view);
+    ASSERT_TRUE(grab.IsOk());
+    // Most of a row of matching bytes is its ground: rows painted in another theme's colours show little of it.
+    const long pixels = static_cast<long>(grab.GetWidth()) * grab.GetHeight();
+    EXPECT_GT(PixelsOf(grab, match), pixels / 2)
+        << PixelsOf(grab, match) << " of " << pixels << " pixels in " << match.GetAsString(wxC2S_HTML_SYNTAX);
     TakeScreenshot("binary-session-light");
 }
 

@@ -329,7 +329,7 @@ TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
         EXPECT_EQ(left.GetSelectedItem(), 2);
         EXPECT_EQ(right.GetSelectedItem(), -1);
 
-        // Down moves the highlight; End goes to the last page.
+        // Down moves the highlight; End goes to the last page, its last row whole at the foot.
         wxKeyEvent down(wxEVT_KEY_DOWN);
         down.m_keyCode = WXK_DOWN;
         left.GetEventHandler()->ProcessEvent(down);
@@ -337,7 +337,8 @@ TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
         wxKeyEvent end(wxEVT_KEY_DOWN);
         end.m_keyCode = WXK_END;
         left.GetEventHandler()->ProcessEvent(end);
-        EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), 249);
+        EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), left.GetItemCount());
+        EXPECT_EQ(left.GetItemCount() - left.GetBinCtrlTopIndex(), left.GetClientSize().y / left.FontHeight());
 
         // The scroll bar's line down moves both views while they scroll together; the wheel as well.
         wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
@@ -538,7 +539,7 @@ TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
     wxKeyEvent end(wxEVT_KEY_DOWN);
     end.m_keyCode = WXK_END;
     left.GetEventHandler()->ProcessEvent(end);
-    EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), static_cast<std::int64_t>(size / 16) - 1);
+    EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), static_cast<std::int64_t>(size / 16));
     const wchar_t* last = session.rows.GetAsciiString(static_cast<std::int64_t>(size / 16) - 1, 0);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(std::wstring(last), L"the end of one..");
@@ -623,4 +624,119 @@ TEST(BinaryCtrl, AClickInTheTroughMovesAPageOrToThePlaceClicked)
         }
         EXPECT_EQ(views.view[1]->GetBinCtrlTopIndex(), left.GetBinCtrlTopIndex()) << "the partner follows";
     }
+}
+
+// A view at the file's end grown taller brings its page up to the foot, its bar's thumb still at the range's end;
+// set back, the last row stays at the foot. Grown until every row fits, the bar goes; set back, it comes back and
+// the page ends at the room again, so Down scrolls from the last whole row.
+TEST(BinaryCtrl, ThePageAndTheVerticalBarFollowAResize)
+{
+    std::int64_t fitBefore = 0;
+    for (const bool allFit : {false, true}) {
+        SCOPED_TRACE(allFit ? "every row fits once grown" : "at the end, grown by 7 rows");
+        // The second file has three rows more than the first view had room for.
+        const std::string bytes = Generated(allFit ? 16 * static_cast<std::size_t>(fitBefore + 3) : 4000);
+        Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+        Views views(session);
+        vdxBinaryCtrl& left = *views.view[0];
+        const int rowHeight = left.FontHeight();
+        ASSERT_GT(rowHeight, 0);
+        const std::int64_t count = left.GetItemCount();
+        const auto fit = [&] { return left.GetClientSize().y / rowHeight; };
+        const int fitFirst = fit();
+        if (!allFit)
+            fitBefore = fitFirst;
+        ASSERT_LT(fitFirst + 2, count);
+        // The bar stands beside the rows: gone, it leaves them its width.
+        const int widthWithBar = left.GetClientSize().x;
+        const auto barShown = [&] {
+            return left.GetScrollRange(wxVERTICAL) > left.GetScrollThumb(wxVERTICAL) &&
+                   left.GetClientSize().x == widthWithBar;
+        };
+        ASSERT_TRUE(barShown());
+        const auto bar = [&] {
+            return testing::Message() << "rows " << fit() << ", bar " << left.GetScrollPos(wxVERTICAL) << "+"
+                                      << left.GetScrollThumb(wxVERTICAL) << " of " << left.GetScrollRange(wxVERTICAL) << ", width "
+                                      << left.GetClientSize().x << " (" << widthWithBar << " with the bar)";
+        };
+        wxScrollWinEvent toEnd(wxEVT_SCROLLWIN_THUMBRELEASE,
+                               left.GetScrollRange(wxVERTICAL) - left.GetScrollThumb(wxVERTICAL), wxVERTICAL);
+        toEnd.SetEventObject(&left);
+        left.GetEventHandler()->ProcessEvent(toEnd);
+        ASSERT_EQ(count - left.GetBinCtrlTopIndex(), fitFirst);
+        const wxSize frameSize = views.frame->GetSize();
+        const auto resize = [&](int rows) {
+            views.frame->SetSize(frameSize + wxSize(0, rows * rowHeight));
+            return vdtest::PumpUntil([&] { return fit() == fitFirst + rows; }, std::chrono::seconds(10));
+        };
+        const auto barStands = [&](auto&& done) {
+            return vdtest::PumpUntil(done, std::chrono::seconds(5));
+        };
+
+        ASSERT_TRUE(resize(allFit ? 6 : 7)) << bar();
+        if (allFit) {
+            EXPECT_TRUE(barStands([&] {
+                return left.GetScrollRange(wxVERTICAL) <= left.GetScrollThumb(wxVERTICAL) &&
+                       left.GetClientSize().x > widthWithBar;
+            })) << bar();
+            EXPECT_EQ(left.GetBinCtrlTopIndex(), 0);
+        } else {
+            EXPECT_TRUE(barStands([&] {
+                return left.GetScrollThumb(wxVERTICAL) == fit() &&
+                       left.GetScrollPos(wxVERTICAL) + left.GetScrollThumb(wxVERTICAL) ==
+                           left.GetScrollRange(wxVERTICAL);
+            })) << bar();
+            EXPECT_EQ(count - left.GetBinCtrlTopIndex(), fit()) << "rows down to the foot";
+            EXPECT_EQ(left.GetScrollPos(wxVERTICAL), left.GetBinCtrlTopIndex());
+        }
+
+        ASSERT_TRUE(resize(0)) << bar();
+        EXPECT_TRUE(barStands([&] {
+            return barShown() && left.GetScrollThumb(wxVERTICAL) == fit() &&
+                   left.GetScrollPos(wxVERTICAL) + left.GetScrollThumb(wxVERTICAL) <= left.GetScrollRange(wxVERTICAL);
+        })) << bar();
+        const std::int64_t top = left.GetBinCtrlTopIndex();
+        EXPECT_EQ(left.GetBinCtrlCountPerPage(), fit()) << "the page ends at the room";
+        if (!allFit) {
+            EXPECT_EQ(count - top, fit()) << "the last row stays at the foot";
+            continue;
+        }
+        ASSERT_LT(top + fit(), count);
+        left.SelectLine(top + fit() - 1);
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = WXK_DOWN;
+        left.GetEventHandler()->ProcessEvent(down);
+        EXPECT_EQ(left.GetHighlightedRow(), top + fit());
+        EXPECT_EQ(left.GetBinCtrlTopIndex(), top + 1) << "Down past the last whole row scrolls";
+    }
+}
+
+// A paint that brings the page up (the view left with fewer rows than its page stood over) sets the bar after
+// the paint, not from inside it, where a bar shown or hidden would lay the view out again mid-paint.
+TEST(BinaryCtrl, APaintThatMovesThePageSetsTheBarAfterIt)
+{
+    const std::string bytes = Generated(4000);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    wxScrollWinEvent toEnd(wxEVT_SCROLLWIN_THUMBRELEASE,
+                           left.GetScrollRange(wxVERTICAL) - left.GetScrollThumb(wxVERTICAL), wxVERTICAL);
+    toEnd.SetEventObject(&left);
+    left.GetEventHandler()->ProcessEvent(toEnd);
+    const int before = left.GetScrollPos(wxVERTICAL);
+    ASSERT_EQ(before, left.GetBinCtrlTopIndex());
+    left.SetItemCount(left.GetItemCount() - 50);
+    left.Refresh();
+    left.Update();
+    const std::int64_t top = left.GetBinCtrlTopIndex();
+    ASSERT_EQ(top, left.GetItemCount() - left.GetClientSize().y / left.FontHeight()) << "the paint brought it up";
+    EXPECT_EQ(left.GetScrollPos(wxVERTICAL), before) << "the bar is not set inside the paint";
+    EXPECT_TRUE(vdtest::PumpUntil(
+        [&] {
+            return left.GetScrollPos(wxVERTICAL) == top &&
+                   left.GetScrollPos(wxVERTICAL) + left.GetScrollThumb(wxVERTICAL) == left.GetScrollRange(wxVERTICAL);
+        },
+        std::chrono::seconds(5)))
+        << "bar " << left.GetScrollPos(wxVERTICAL) << "+" << left.GetScrollThumb(wxVERTICAL) << " of "
+        << left.GetScrollRange(wxVERTICAL) << ", top " << top;
 }
