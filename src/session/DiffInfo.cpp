@@ -66,8 +66,8 @@ std::vector<std::wstring> TableSummaryCells(const CTableMode& tm, int show)
     if (!all(vd::kTableShowDiffRows | vd::kTableShowDiffColumns)) {
         const long long rows1 = static_cast<long long>(tm.m_TableWrapper.GetRealRowCount(0));
         const long long columns1 = tm.m_TableWrapper.GetRealColumnCount(0);
-        cells.push_back(std::to_wstring(rows1 - n.rows1) + T(" Row(s) match   ") + std::to_wstring(columns1 - n.columns1) +
-                        T(" Column(s) match   "));
+        cells.push_back(std::to_wstring(rows1 - n.rows1) + T(" Row(s) match   ") +
+                        std::to_wstring(columns1 - n.columns1) + T(" Column(s) match   "));
     }
     if (!all(vd::kTableShowMatchRows | vd::kTableShowMatchColumns)) {
         cells.push_back(std::to_wstring(n.rowBlocks) + T(" Row block(s) diff   ") + std::to_wstring(n.columnBlocks) +
