@@ -71,8 +71,8 @@ void TellNamesNotThere(const CCmdLineProcessor& processor, std::ostream& err)
 {
     // An empty name, or the stand-in for one, is an input left out, no name to tell.
     for (const wxString& path : processor.PathsInOrder())
-        if (!path.empty() && path != korta_util::kEmptyFilePlaceholder && !wxFileName::Exists(path) && !korta_util::IsFTPFile(path.wc_str(), nullptr) &&
-            !korta_util::IsHTMLFileW(path.wc_str()))
+        if (!path.empty() && path != korta_util::kEmptyFilePlaceholder && !wxFileName::Exists(path) &&
+            !korta_util::IsFTPFile(path.wc_str(), nullptr) && !korta_util::IsHTMLFileW(path.wc_str()))
             WriteLine(err, _("Cannot open file for comparison: ") + path + ": " + korta_util::WhyUnreadable(path));
 }
 

@@ -12,12 +12,20 @@ vdSessionSetup* RecordedSessions::NewSessionMode(int iMode)
     return m_sessions.back().get();
 }
 
-bool RecordedSessions::LoadSessionsByName(const wxString& sName)
+bool RecordedSessions::LoadSessionsByName(const wxString& sName, bool* pOpenedOne)
 {
     m_profiles.push_back(sName);
-    for (const wxString& saved : m_saved)
-        if (saved.IsSameAs(sName, false))
-            return NewSessionMode(VD_MODE_TEXT) != nullptr;
+    if (pOpenedOne)
+        *pOpenedOne = false;
+    for (const auto& [name, groupSize] : m_saved) {
+        if (!name.IsSameAs(sName, false))
+            continue;
+        if (groupSize < 0 && NewSessionMode(VD_MODE_TEXT) && pOpenedOne)
+            *pOpenedOne = true;
+        for (int i = 0; i < groupSize; ++i)
+            NewSessionMode(VD_MODE_TEXT);
+        return true;
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -20,8 +21,9 @@ public:
     // A new session in the compare mode; null when none could be made.
     virtual vdSessionSetup* NewSessionMode(int iMode) = 0;
     virtual int OpenSessionCount() const = 0;
-    // Starts a saved session or group by name; false when there is none of that name.
-    virtual bool LoadSessionsByName(const wxString& sName) = 0;
+    // Starts a saved session or group by name; false when there is none of that name. *pOpenedOne tells whether
+    // the name was one saved session's (no group's) and the load opened it: it is then the session on top.
+    virtual bool LoadSessionsByName(const wxString& sName, bool* pOpenedOne) = 0;
     // Finishes setting up the sessions open at program start (those reopened from the last run), the one on top
     // last; false when no session is open.
     virtual bool StartOpenSessions() = 0;
@@ -38,8 +40,7 @@ public:
     // Files handed over by a later invocation compare at once in target, the session they went to, as the files
     // of the program's own command line do once start-up is through.
     virtual void StartHandedOverCompare(vdSessionSetup* target) { (void)target; }
-    // Saved sessions handed over by name compare the session on top once they are open, as start-up compares its
-    // active session.
+    // One saved session handed over by name compares once it is open, on top, as its own start-up compares it.
     virtual void StartHandedOverTopCompare() {}
 };
 
@@ -48,14 +49,16 @@ class RecordedSessions : public SessionOpener {
 public:
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return static_cast<int>(m_sessions.size()); }
-    bool LoadSessionsByName(const wxString& sName) override;
+    bool LoadSessionsByName(const wxString& sName, bool* pOpenedOne) override;
     bool StartOpenSessions() override;
     vdSessionSetup* KeepFirstSessionFor(int iMode) override;
     void StartupSessionDone(vdSessionSetup* target) override { m_done.push_back(target); }
     void StartHandedOverCompare(vdSessionSetup* target) override { m_compared.push_back(target); }
     void StartHandedOverTopCompare() override { ++m_topCompares; }
     // A saved session of that name, which a load by name opens as one text session.
-    void KeepSavedSession(const wxString& sName) { m_saved.push_back(sName); }
+    void KeepSavedSession(const wxString& sName) { m_saved.push_back({sName, -1}); }
+    // A saved group of that name, which a load by name opens as that many text sessions.
+    void KeepSavedGroup(const wxString& sName, int sessions) { m_saved.push_back({sName, sessions}); }
 
     const std::vector<std::unique_ptr<RecordingSession>>& Sessions() const { return m_sessions; }
     // The session each finished command line went to, in order (null for none).
@@ -77,6 +80,6 @@ private:
     int m_openSessionStarts = 0;
     std::vector<vdSessionSetup*> m_compared;
     int m_topCompares = 0;
-    std::vector<wxString> m_saved;
+    std::vector<std::pair<wxString, int>> m_saved; // name, group size (below 0: one saved session)
     int m_sessionsMade = 0;
 };

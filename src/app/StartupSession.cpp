@@ -25,9 +25,9 @@ bool RunsSavedSessions(const vdCmdLineOptions& o) { return o.bRunProfile && !o.s
 
 // Opens the saved sessions of that name. A name that matches none is told: the window would otherwise open with
 // nothing in it and no word why.
-bool RunSavedSessions(SessionOpener& opener, const wxString& sName)
+bool RunSavedSessions(SessionOpener& opener, const wxString& sName, bool& openedOne)
 {
-    if (opener.LoadSessionsByName(sName))
+    if (opener.LoadSessionsByName(sName, &openedOne))
         return true;
     wxString text = wxGetTranslation("There is no saved session or group named \"%name%\".");
     text.Replace("%name%", sName);
@@ -36,9 +36,10 @@ bool RunSavedSessions(SessionOpener& opener, const wxString& sName)
     return false;
 }
 
-// Opens what the command line asks for; target is the session its options and paths went to.
+// Opens what the command line asks for; target is the session its options and paths went to, openedOne whether
+// the saved name it runs opened one saved session.
 bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp,
-                            vdSessionSetup*& target)
+                            vdSessionSetup*& target, bool& openedOne)
 {
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
     if (processor.m_nCompareMode <= VD_MODE_NONE)
@@ -56,7 +57,7 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
         if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
             return false;
         if (processor.m_nCompareMode <= VD_MODE_NONE)
-            return RunSavedSessions(opener, o.sProfileName);
+            return RunSavedSessions(opener, o.sProfileName, openedOne);
         session = opener.NewSessionMode(processor.m_nCompareMode);
         if (!session)
             return false;
@@ -69,7 +70,7 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
         session->GetSessionDetails()->Git().SetOutsideToolSession(true);
     // The saved sessions named beside the files open after the session the files asked for.
     if (profile)
-        RunSavedSessions(opener, o.sProfileName);
+        RunSavedSessions(opener, o.sProfileName, openedOne);
     return true;
 }
 
@@ -78,15 +79,20 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
 bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp)
 {
     vdSessionSetup* target = nullptr;
-    const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target);
+    bool openedOne = false;
+    const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target, openedOne);
     opener.StartupSessionDone(target);
     // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that. Saved sessions
-    // open after the files' and do not compare on their own: the one on top does, as at start-up.
+    // open after the files' and do not compare on their own. One saved session compares, on top, as its own
+    // start-up would; a group compares nothing, as a group loaded does, and neither does a name that opened
+    // nothing, lest some other session be compared in its place.
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
-    if (!bOnStartUp && opened && RunsSavedSessions(o))
-        opener.StartHandedOverTopCompare();
-    else if (!bOnStartUp && target && HasPathParameters(o))
+    if (!bOnStartUp && RunsSavedSessions(o)) {
+        if (openedOne)
+            opener.StartHandedOverTopCompare();
+    } else if (!bOnStartUp && target && HasPathParameters(o)) {
         opener.StartHandedOverCompare(target);
+    }
     return opened;
 }
 

@@ -83,7 +83,7 @@ public:
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return m_session ? 1 : 0; }
     // Saved sessions open only in windows.
-    bool LoadSessionsByName(const wxString&) override { return false; }
+    bool LoadSessionsByName(const wxString&, bool*) override { return false; }
     // A windowless run starts with no sessions of an earlier run.
     bool StartOpenSessions() override { return false; }
 

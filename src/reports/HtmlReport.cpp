@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <wx/intl.h>
@@ -73,6 +74,24 @@ std::string SummaryRow(const std::string& label, const std::string& value)
 // The list frame that shows a line table: pane 2 shows file 2 of both pairs.
 int FrameOfTable(int table) { return table == 0 ? 0 : table == 3 ? 2 : 1; }
 
+// Each item not empty a value cell of its own.
+std::string ValueCells(const std::vector<std::wstring>& items)
+{
+    std::string values;
+    for (const std::wstring& item : items)
+        if (!item.empty())
+            values += (values.empty() ? "" : kNextValue) + Escaped(item);
+    return values;
+}
+
+// A table compare's summary row: its cells without the blanks and line end that part them in the plain text.
+std::string TableSummaryRow(std::vector<std::wstring> cells)
+{
+    for (std::wstring& cell : cells)
+        cell.erase(cell.find_last_not_of(L" \n") + 1); // all blank: npos + 1 erases it whole
+    return SummaryRow(ReportUtf8(_("Summary:")), ValueCells(cells));
+}
+
 // The summary as label/value tables: each group of the plain text under its heading, each count in a cell.
 std::string SummaryTables(const std::wstring& plain)
 {
@@ -93,18 +112,16 @@ std::string SummaryTables(const std::wstring& plain)
     for (const std::vector<std::wstring>& g : groups) {
         if (g.empty())
             continue;
-        std::string values;
+        std::vector<std::wstring> items;
         for (std::size_t i = 1; i < g.size(); ++i) {
             // The counts of a line stand three blanks apart.
             std::wstring rest = g[i];
             for (std::size_t cut = rest.find(L"   "); !rest.empty(); cut = rest.find(L"   ")) {
-                const std::wstring item = rest.substr(0, cut);
-                if (!item.empty())
-                    values += (values.empty() ? "" : kNextValue) + Escaped(item);
+                items.push_back(rest.substr(0, cut));
                 rest = cut == std::wstring::npos ? std::wstring() : rest.substr(cut + 3);
             }
         }
-        out += kSummaryTable + SummaryRow(Escaped(g[0]), values) + "    </table>\r\n";
+        out += kSummaryTable + SummaryRow(Escaped(g[0]), ValueCells(items)) + "    </table>\r\n";
     }
     return out;
 }
@@ -300,6 +317,8 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
         table.append("      <tr>\r\n        <td class=\"summary_label\">").append(kind).append("</td>\r\n");
         table.append(kValueCell).append(ReportUtf8(binary)).append("      </tr>\r\n    </table>\r\n");
         out.Write(table);
+    } else if (std::vector<std::wstring> cells; GetTableSummaryCells(m_session, cells)) {
+        out.Write(kSummaryTable + TableSummaryRow(std::move(cells)) + "    </table>\r\n");
     } else {
         const std::wstring summary = GetDiffInfoString(m_session, false);
         if (summary.empty())

@@ -158,6 +158,8 @@ bool TakeEarlyCompare(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, 
 // answer, since the grids and the status bar ask it.
 void RecordOutcome(vdSessionDetails& d, CTableMode& tm, bool loadOnly)
 {
+    // The summary reads these counts, and a run without a window has no view to count them once it shows.
+    tm.CountBlocks3Mode(true);
     d.m_nNumBlocks = CountBlocks(tm.m_pResultRow.get()) + CountBlocks(tm.m_pResultCol.get());
     d.m_nNumLines1 = static_cast<int>(tm.m_TableWrapper.GetRealRowCount(0));
     d.m_nNumLines2 = static_cast<int>(tm.m_TableWrapper.GetRealRowCount(1));

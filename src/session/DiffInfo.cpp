@@ -52,29 +52,40 @@ std::wstring PairSummary(const vdCompareSession& s, const char* heading, const C
     return out + L"\n\n";
 }
 
-// A table compare's summary: rows and columns, matching and in difference blocks, on one line. Differing rows
-// and columns only (show bits 1 and 2) drop the match counts; matching rows and columns only (4 and 8) the rest.
-std::wstring TableSummary(const CTableMode& tm, int show)
+// A table compare's summary as the page's value cells: matching rows and columns, the row and column blocks,
+// the rows and columns in them. Differing rows and columns only (show bits 1 and 2) drop the match counts;
+// matching rows and columns only (4 and 8) the rest.
+std::vector<std::wstring> TableSummaryCells(const CTableMode& tm, int show)
 {
-    const stDifferenceCounts rows = CountDifferences(tm.m_pResultRow.get());
-    const stDifferenceCounts columns = CountDifferences(tm.m_pResultCol.get());
-    std::wstring out = T("Summary:") + L"\n";
-    if (rows.blocks == 0 && columns.blocks == 0)
-        out += T("The files are identical\n");
+    const stTableBlockCounts& n = tm.GetBlockCounts();
+    std::vector<std::wstring> cells;
+    // Both lists count: a column one side lacks leaves every row matching, and such tables are not identical.
+    if (n.rowBlocks == 0 && n.columnBlocks == 0)
+        cells.push_back(T("The files are identical\n"));
     const auto all = [show](int bits) { return (show & bits) == bits; };
     if (!all(vd::kTableShowDiffRows | vd::kTableShowDiffColumns)) {
         const long long rows1 = static_cast<long long>(tm.m_TableWrapper.GetRealRowCount(0));
         const long long columns1 = tm.m_TableWrapper.GetRealColumnCount(0);
-        out += std::to_wstring(rows1 - rows.lines1) + T(" Row(s) match   ");
-        out += std::to_wstring(columns1 - columns.lines1) + T(" Column(s) match   ");
+        cells.push_back(std::to_wstring(rows1 - n.rows1) + T(" Row(s) match   ") +
+                        std::to_wstring(columns1 - n.columns1) + T(" Column(s) match   "));
     }
     if (!all(vd::kTableShowMatchRows | vd::kTableShowMatchColumns)) {
-        out += std::to_wstring(rows.blocks) + T(" Row block(s) diff   ");
-        out += std::to_wstring(columns.blocks) + T(" Column block(s) diff   ");
-        out += std::to_wstring(rows.lines1) + L" : " + std::to_wstring(rows.lines2) + T(" Row(s) diff ");
-        out += std::to_wstring(columns.lines1) + L" : " + std::to_wstring(columns.lines2) + T(" Columns(s) diff");
+        cells.push_back(std::to_wstring(n.rowBlocks) + T(" Row block(s) diff   ") + std::to_wstring(n.columnBlocks) +
+                        T(" Column block(s) diff   "));
+        cells.push_back(std::to_wstring(n.rows1) + L" : " + std::to_wstring(n.rows2) + T(" Row(s) diff ") +
+                        std::to_wstring(n.columns1) + L" : " + std::to_wstring(n.columns2) + T(" Columns(s) diff"));
     }
-    return out + L"\n\n";
+    return cells;
+}
+
+// The compared tables of a table session with a result to sum up; null when it was stopped or compared nothing.
+const CTableMode* SummedTables(const vdCompareSession& s, bool interrupted)
+{
+    const vdSessionDetails* d = s.Details();
+    const CTableMode* table = d ? d->GetTableMode() : nullptr;
+    if (!table || d->GetCompareMode() != VD_MODE_TABLE || interrupted || d->m_bCompareNothing || !table->m_pResultRow)
+        return nullptr;
+    return table;
 }
 
 // The bytes of each side in difference blocks, the equal bytes and each file's size; "N/A" for a count the
@@ -298,6 +309,19 @@ bool GetBinarySummarySection(const vdCompareSession& s, std::wstring& sOut, cons
     return !sOut.empty();
 }
 
+bool GetTableSummaryCells(const vdCompareSession& s, std::vector<std::wstring>& cells)
+{
+    const vdSessionDetails* d = s.Details();
+    // What GetDiffInfoString says instead of counts: an input not opened, a failed or stopped compare.
+    if (!d || d->m_bCannotOpen || (s.m_bCompareAborted.load() && !s.m_sCompareError.empty()))
+        return false;
+    const CTableMode* table = SummedTables(s, s.m_bCompareAborted.load() || d->m_bSessionProgressAborted);
+    if (!table)
+        return false;
+    cells = TableSummaryCells(*table, ReportShowMode(s));
+    return true;
+}
+
 std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
 {
     const vdSessionDetails* d = s.Details();
@@ -319,9 +343,12 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
         return out + s.m_sCompareError + L"\n";
     const bool interrupted = s.m_bCompareAborted.load() || d->m_bSessionProgressAborted;
     if (const CTableMode* table = d->GetTableMode(); table && d->GetCompareMode() == VD_MODE_TABLE) {
-        if (interrupted || d->m_bCompareNothing || !table->m_pResultRow)
+        if (!SummedTables(s, interrupted))
             return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
-        return out + TableSummary(*table, ReportShowMode(s));
+        out += T("Summary:") + L"\n";
+        for (const std::wstring& cell : TableSummaryCells(*table, ReportShowMode(s)))
+            out += cell;
+        return out + L"\n\n";
     }
     if (d->IsDSModes()) {
         if (interrupted || d->m_bCompareNothing || !d->GetDirModes())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class vdCompareSession;
 
@@ -16,6 +17,9 @@ std::wstring GetDiffInfoString(const vdCompareSession& session, bool bAddNames);
 // headed "Summary:" and each count opens its own cell. False for other sessions.
 bool GetBinarySummarySection(const vdCompareSession& session, std::wstring& sOut, const std::wstring& sNewLine,
                              const std::wstring& sValue);
+// A compared table session's summary, one entry for each value cell of a page (the plain summary is their
+// concatenation); false when the session says something else instead (not a table, not compared, stopped).
+bool GetTableSummaryCells(const vdCompareSession& session, std::vector<std::wstring>& cells);
 // The show filter the result is seen through, as items joined by sNewLine ("All (Matching and Differences)",
 // a folder filter's hidden kinds one by one); false when it gives none.
 bool GetDiffInfoReportTypeSection(const vdCompareSession& session, std::wstring& sOut, int iDiffShowMode,

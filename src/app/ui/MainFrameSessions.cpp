@@ -122,12 +122,16 @@ bool VeldaneXFrame::StartOpenSessions()
     return true;
 }
 
-bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
+bool VeldaneXFrame::LoadSessionsByName(const wxString& sName, bool* pOpenedOne)
 {
+    if (pOpenedOne)
+        *pOpenedOne = false;
     std::list<stSessionProp_Instances> sessions;
     vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree();
-    if (!tree || !tree->SessionsNamed(sName, sessions))
+    bool group = false;
+    if (!tree || !tree->SessionsNamed(sName, sessions, &group))
         return false;
+    const int before = GetSessionsCount();
     for (const stSessionProp_Instances& session : sessions) {
         if (GetSessionsCount() >= kMaxHandedOverSessions) {
             // The rest of a group stays closed: one notice, not one per session left out.
@@ -137,6 +141,9 @@ bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
         }
         LoadSavedSession(session.strSessionProp);
     }
+    // A saved entry of no kind this program knows opens nothing, and neither does a group without sessions.
+    if (pOpenedOne)
+        *pOpenedOne = !group && GetSessionsCount() > before;
     return true;
 }
 

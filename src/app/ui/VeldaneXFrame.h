@@ -159,7 +159,7 @@ public:
     int OpenSessionCount() const override { return GetSessionsCount(); }
     // Opens the saved group of that name, or the saved session of that name, from the sessions tree; false
     // when nothing is saved under the name. Sessions stop at 10 open tabs, with the limit notice.
-    bool LoadSessionsByName(const wxString& sName) override;
+    bool LoadSessionsByName(const wxString& sName, bool* pOpenedOne) override;
     bool StartOpenSessions() override;
     // Opens one saved session from its stored form; false for an empty string or at 10 open tabs.
     bool LoadSavedSession(const wxString& sSessionString, wxString* psLoaded = nullptr) override;

@@ -264,9 +264,12 @@ wxTreeItemId vdxSessionTreeCtrl::GetLastGroupNamed(const wxString& sName) const
     return wxTreeItemId();
 }
 
-bool vdxSessionTreeCtrl::SessionsNamed(const wxString& sName, std::list<stSessionProp_Instances>& sessions) const
+bool vdxSessionTreeCtrl::SessionsNamed(const wxString& sName, std::list<stSessionProp_Instances>& sessions,
+                                       bool* pGroup) const
 {
     sessions.clear();
+    if (pGroup)
+        *pGroup = false;
     const wxTreeItemId root = GetRootItem();
     if (!root.IsOk())
         return false;
@@ -282,6 +285,8 @@ bool vdxSessionTreeCtrl::SessionsNamed(const wxString& sName, std::list<stSessio
             const std::list<stSessionProp_Instances> members = GroupSessions(child);
             if (GetItemText(child).IsSameAs(sName, false)) {
                 sessions = members;
+                if (pGroup)
+                    *pGroup = true;
                 return true;
             }
             for (const stSessionProp_Instances& member : members) {

@@ -57,8 +57,10 @@ public:
     wxTreeItemId GetLastGroupNamed(const wxString& sName) const;
     // What a saved name stands for, looking at the top-level nodes in order: a group of that title (case
     // ignored) gives all its sessions; else the first session so named, at the top or inside a group. False
-    // when nothing is saved under the name. Groups below the first level are not searched.
-    bool SessionsNamed(const wxString& sName, std::list<stSessionProp_Instances>& sessions) const;
+    // when nothing is saved under the name. Groups below the first level are not searched. *pGroup tells whether
+    // the name was a group's.
+    bool SessionsNamed(const wxString& sName, std::list<stSessionProp_Instances>& sessions,
+                       bool* pGroup = nullptr) const;
 
     // ---- saving sessions into the tree
     // A new empty group of that name appended under the root.

@@ -316,9 +316,9 @@ TEST(CmdLineSetup, NamedSavedSessionsOpenAloneOrAfterTheFiles)
 // Saved sessions the tree knows by name; any other name finds nothing.
 class NamedSessions : public RecordedSessions {
 public:
-    bool LoadSessionsByName(const wxString& sName) override
+    bool LoadSessionsByName(const wxString& sName, bool* pOpenedOne) override
     {
-        RecordedSessions::LoadSessionsByName(sName);
+        RecordedSessions::LoadSessionsByName(sName, pOpenedOne);
         return sName == "Nightly";
     }
 };

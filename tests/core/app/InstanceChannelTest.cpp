@@ -502,8 +502,8 @@ TEST(InstanceHandover, FilesWithASavedSessionOpenBothAndCompareTheOneOnTop)
     EXPECT_EQ(sessions.TopCompares(), 1);
 }
 
-// A saved session or group handed over by name compares the session on top once it is open; a name that opens
-// nothing compares nothing.
+// One saved session handed over by name compares once it is open, on top; a group, empty or not, compares
+// nothing, and neither does a name that opens nothing.
 TEST(InstanceHandover, ASavedSessionHandedOverComparesTheOneOnTop)
 {
     struct Case {
@@ -511,11 +511,13 @@ TEST(InstanceHandover, ASavedSessionHandedOverComparesTheOneOnTop)
         std::size_t opened;
         int compares;
     };
-    const Case cases[] = {{"Nightly", 1u, 1}, {"No such", 0u, 0}};
+    const Case cases[] = {{"Nightly", 1u, 1}, {"No such", 0u, 0}, {"Weekly", 2u, 0}, {"Empty", 0u, 0}};
     for (const Case& c : cases) {
         CCmdLineProcessor processor;
         RecordedSessions sessions;
         sessions.KeepSavedSession("Nightly");
+        sessions.KeepSavedGroup("Weekly", 2);
+        sessions.KeepSavedGroup("Empty", 0);
         int last = 3;
         HandleInstanceRequest(BuildInstanceRequest({"-prf", c.name}, false, "/"), processor, sessions, last);
         EXPECT_EQ(sessions.Sessions().size(), c.opened) << c.name;

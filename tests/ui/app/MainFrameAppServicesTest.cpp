@@ -7,6 +7,8 @@
 
 #include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
+#include "app/CmdLineProcessor.h"
+#include "app/StartupSession.h"
 #include "app/ui/VeldaneXApp.h"
 #include "foundation/services/ProgramEvents.h"
 #include "app/ui/OutputPane.h"
@@ -62,7 +64,7 @@ TEST_F(MainFrameAppServicesTest, SavedGroupOrSessionOpensByName)
     };
     for (const Row& row : rows) {
         const int before = frame_->GetSessionsCount();
-        EXPECT_EQ(frame_->LoadSessionsByName(row.name), row.found) << row.name;
+        EXPECT_EQ(frame_->LoadSessionsByName(row.name, nullptr), row.found) << row.name;
         EXPECT_EQ(TitlesFrom(before), row.opened) << row.name;
     }
     // What was saved is what opens: kind, files, and no start-up reopening.
@@ -77,8 +79,8 @@ TEST_F(MainFrameAppServicesTest, ASessionOpenAlreadyOpensAgainUnderANewIdentity)
 {
     SaveTree({"u3;Alpha;3;/t/3a;/t/3b"});
     StartFrame();
-    ASSERT_TRUE(frame_->LoadSessionsByName("alpha"));
-    ASSERT_TRUE(frame_->LoadSessionsByName("alpha"));
+    ASSERT_TRUE(frame_->LoadSessionsByName("alpha", nullptr));
+    ASSERT_TRUE(frame_->LoadSessionsByName("alpha", nullptr));
     ASSERT_EQ(frame_->GetSessionsCount(), 2);
     EXPECT_EQ(Session(0)->m_uuid, "u3");
     EXPECT_NE(Session(1)->m_uuid, "u3");
@@ -93,9 +95,47 @@ TEST_F(MainFrameAppServicesTest, AGroupStopsAtTenOpenSessionsWithOneNotice)
     for (int i = 0; i < 9; ++i)
         Open(3);
     ModalAnswers answers(wxID_OK);
-    EXPECT_TRUE(frame_->LoadSessionsByName("Nightly"));
+    EXPECT_TRUE(frame_->LoadSessionsByName("Nightly", nullptr));
     EXPECT_EQ(answers.shown, 1); // "You have reached the maximum session count."
     EXPECT_EQ(TitlesFrom(9), std::vector<wxString>{"one"});
+}
+
+// Saved names handed over by a later invocation to the window: one saved session compares once open, on top; a
+// group compares nothing, and neither does a name that opens nothing, so no other session is compared for it.
+TEST_F(MainFrameAppServicesTest, AHandedOverSavedSessionComparesOnlyWhenItOpened)
+{
+    SaveTree({"Nightly^u1;one;3;/t/1a;/t/1b^u2;two;3;/t/2a;/t/2b", "u3;Alpha;3;/t/3a;/t/3b", "u7;odd;12;/t/7a;/t/7b"});
+    vdConfig::Instance()->SetManualFileCompare(false);
+    StartFrame();
+    ASSERT_NE(Open(3, "/tmp/a.txt", "/tmp/b.txt"), nullptr);
+    const auto refreshes = [this] {
+        int all = 0;
+        for (int i = 0; i < frame_->GetSessionsCount(); ++i)
+            all += Session(i)->m_refreshes;
+        return all;
+    };
+    struct Row {
+        const char* name;
+        int opened;
+        bool compared;
+    };
+    const Row rows[] = {{"alpha", 1, true}, {"nightly", 2, false}, {"odd", 0, false}, {"nosuch", 0, false}};
+    for (const Row& row : rows) {
+        const int before = frame_->GetSessionsCount(), refreshedBefore = refreshes();
+        CCmdLineProcessor processor;
+        int last = 3;
+        RecordingPrompt prompt; // the unknown name is told
+        HandleInstanceRequest(BuildInstanceRequest({"-prf", row.name}, false, "/"), processor, *frame_, last);
+        Pump();
+        ASSERT_EQ(frame_->GetSessionsCount(), before + row.opened) << row.name;
+        EXPECT_EQ(refreshes(), refreshedBefore + (row.compared ? 1 : 0)) << row.name;
+        if (row.compared) {
+            auto* top = dynamic_cast<TestSessionFrame*>(frame_->GetActiveSession());
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(top->GetTitle(), "Alpha");
+            EXPECT_EQ(top->m_refreshes, 1);
+        }
+    }
 }
 
 bool g_checkEscape = false;
