@@ -207,21 +207,6 @@ bool wxSection::IsKey(const std::string& key) const
     return false;
 }
 
-bool wxSection::NamesKey(const std::string& key) const
-{
-    if (IsKey(key))
-        return true;
-    for (const wxSectionItem& item : m_items) {
-        if (item.kind != wxSectionItem::Kind::Raw)
-            continue;
-        std::string bare = TrimLeft(item.text);
-        bare = TrimRight(bare.substr(0, bare.find_first_of("#;")));
-        if (EqualNoCase(bare, key))
-            return true;
-    }
-    return false;
-}
-
 std::string wxSection::GetString(const std::string& key, const std::string& def) const
 {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
