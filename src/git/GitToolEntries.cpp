@@ -69,6 +69,17 @@ std::wstring ConfigPath(const std::wstring& sWorkingDir)
     return folder + L"/.git/config";
 }
 
+// The choice keys of the global file's tool section, where the section is there to correct.
+void RefreshToolChoices(bool bDefMerge)
+{
+    wxIni ini;
+    const std::wstring tool = SectionsOf(bDefMerge).tool;
+    if (!ini.Open(GlobalConfigPath(), wxIni::modeReadWrite) || !ini.IsSection(tool))
+        return;
+    WriteToolChoices(ini, tool, bDefMerge);
+    ini.Close();
+}
+
 } // namespace
 
 std::wstring CGitWrapper::GitToolCommand(bool bDefMerge) const
@@ -192,6 +203,8 @@ void CGitWrapper::SaveGitConfigOptions(bool bUninstall)
         if (t.on && !bUninstall) {
             if (IsGitDiffMergeSet(L"~", t.merge) == 0 || m_bNewGitDefDiffMergeDetectionLogic == 0)
                 SetDiffMergeToolVD(L"~", false, t.merge);
+            else
+                RefreshToolChoices(t.merge);
             if (!vdgit::EqualNoCase(LoadGitGlobOpt(L"VD", t.key), L"yes"))
                 SaveGitGlobOpt(L"VD", t.key, L"yes", false);
             continue;
