@@ -427,6 +427,7 @@ std::string wxIni::Rewrite(const std::string& current) const
         out += lines[i].text + lines[i].end;
         ++i;
     }
+    bool tailDropped = false; // the file's last section went
     while (i < lines.size()) {
         HeaderName(lines[i].text, name);
         std::size_t next = i + 1;
@@ -436,7 +437,8 @@ std::string wxIni::Rewrite(const std::string& current) const
         const wxSection* section = Find(name);
         const bool gone = !section && removed(name);
         const bool changed = section && section->IsModified();
-        if (gone || (changed && wasWritten(name))) {
+        tailDropped = gone || (changed && wasWritten(name));
+        if (tailDropped) {
             // Removed, or a later place of a section already written whole at its first place.
         } else if (changed) {
             written.push_back(name);
@@ -452,6 +454,10 @@ std::string wxIni::Rewrite(const std::string& current) const
         }
         i = next;
     }
+    // A section appended at the end came after one empty line of its own; it goes with the section, so that
+    // taking back what was appended gives the file back as it was.
+    if (tailDropped && out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0)
+        out.pop_back();
     for (const wxSection& section : m_sections) {
         if (!section.IsModified() || wasWritten(section.Name()))
             continue;

@@ -130,6 +130,24 @@ TEST(GitToolEntries, GitsOwnSectionsStayTheUsers)
     }
 }
 
+// Taking both tools down gives a file that held none of the program's entries back byte for byte.
+TEST(GitToolEntries, TakenDownTheUsersFileComesBackByteForByte)
+{
+    for (const std::string& before :
+         {std::string("[mergetool]\n\tprompt = false\n[user]\n\tname = Ann\n"), kUserSections + kTail}) {
+        SCOPED_TRACE(before);
+        TestRepo r;
+        r.home.home().write(".gitconfig", before);
+        r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+        r.wrapper.SetDiffMergeToolVD(L"~", false, true);
+        r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+        ASSERT_EQ(GitConfig(r, "merge.tool"), "veldane");
+        r.wrapper.RemDiffMergeToolVD(L"~", true);
+        r.wrapper.RemDiffMergeToolVD(L"~", false);
+        EXPECT_EQ(GlobalConfig(r), before);
+    }
+}
+
 TEST(GitToolEntries, MissingConfigurationAndRepositoryFiles)
 {
     TestRepo r;
