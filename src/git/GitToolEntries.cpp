@@ -28,39 +28,23 @@ ToolSections SectionsOf(bool bDefMerge)
     return {L"diff", std::wstring(L"difftool \"") + kToolName + L"\""};
 }
 
-// The tool's section states what the program asks of git, but git reads only "cmd" and, of a merge tool,
-// "trustExitCode" there: whether to keep a ".orig" of each merged file and whether to ask before each file
-// shown, it reads from its own section. Of those, the one whose default goes against the tool's section is
-// written there too (git keeps a backup of every merge, and asks before every diff): only where the user has
-// set nothing, since it holds for every tool, and recorded in the tool's section, so that taking the tool down
-// takes back only what the program added.
-struct GitOwnKey {
-    const wchar_t* section;
-    const wchar_t* key;
-    std::wstring Name() const { return std::wstring(section) + L"." + key; }
-};
-
-GitOwnKey GitOwnKeyOf(bool bDefMerge)
-{
-    return bDefMerge ? GitOwnKey{L"mergetool", L"keepBackup"} : GitOwnKey{L"difftool", L"prompt"};
-}
-
-// The key of the tool's section that names git's own key the program added.
-const wchar_t* const kAddedKeyMark = L"addedKey";
-
-// A key git reads as set, a bare one (true) included.
-bool HasKey(wxIni& ini, const GitOwnKey& own)
-{
-    const wxSection* section = ini.GetSection(own.section);
-    return section && section->NamesKey(vdgit::ToBytes(own.key));
-}
-
 // What the tool's section says. The program's exit status tells git whether the merge was made (a close
 // without a save, or a save with conflicts left, is not): git is to trust it rather than take any newer file
 // as resolved. A diff has nothing to resolve.
 std::wstring ToolValue(const wchar_t* key, bool bDefMerge)
 {
     return bDefMerge && std::wstring(key) == L"trustExitCode" ? L"true" : L"false";
+}
+
+// Brings the tool section's choice keys to what the program writes now; a section written by an earlier
+// version (one that did not trust the exit status) is corrected, an up-to-date one is left as it is.
+void WriteToolChoices(wxIni& ini, const std::wstring& tool, bool bDefMerge)
+{
+    for (const wchar_t* key : {L"keepBackup", L"trustExitCode", L"prompt"}) {
+        const std::wstring value = ToolValue(key, bDefMerge);
+        if (!vdgit::EqualNoCase(ini.GetString(tool, key, L""), value))
+            ini.WriteString(tool, key, value);
+    }
 }
 
 std::wstring GlobalConfigPath()
@@ -83,6 +67,17 @@ std::wstring ConfigPath(const std::wstring& sWorkingDir)
     if (folder.empty() || !fs::exists(fs::path(vdgit::ToBytes(folder + L"/.git")), ec))
         return {};
     return folder + L"/.git/config";
+}
+
+// The choice keys of the global file's tool section, where the section is there to correct.
+void RefreshToolChoices(bool bDefMerge)
+{
+    wxIni ini;
+    const std::wstring tool = SectionsOf(bDefMerge).tool;
+    if (!ini.Open(GlobalConfigPath(), wxIni::modeReadWrite) || !ini.IsSection(tool))
+        return;
+    WriteToolChoices(ini, tool, bDefMerge);
+    ini.Close();
 }
 
 } // namespace
@@ -130,19 +125,10 @@ int CGitWrapper::SetDiffMergeToolVD(const std::wstring& sWorkingDir, bool bOnlyI
         ini.WriteString(s.section, L"oldtool", old);
     if (old.empty() || !vdgit::EqualNoCase(old, kToolName))
         ini.WriteString(s.section, L"tool", kToolName);
-    for (const wchar_t* key : {L"keepBackup", L"trustExitCode", L"prompt"}) {
-        const std::wstring value = ToolValue(key, bDefMerge);
-        if (!vdgit::EqualNoCase(ini.GetString(s.tool, key, L""), value))
-            ini.WriteString(s.tool, key, value);
-    }
+    WriteToolChoices(ini, s.tool, bDefMerge);
     const std::wstring command = GitToolCommand(bDefMerge);
     if (!vdgit::EqualNoCase(ini.GetString(s.tool, L"cmd", L""), command))
         ini.WriteString(s.tool, L"cmd", command);
-    const GitOwnKey own = GitOwnKeyOf(bDefMerge);
-    if (!HasKey(ini, own)) {
-        ini.WriteString(own.section, own.key, L"false");
-        ini.WriteString(s.tool, kAddedKeyMark, own.Name());
-    }
     ini.Close();
     return 0;
 }
@@ -172,14 +158,6 @@ int CGitWrapper::RemDiffMergeToolVD(const std::wstring& sWorkingDir, bool bDefMe
         ++removed;
         if (wxSection* section = ini.GetSection(s.section); section && section->GetCount() == 0)
             ini.DelSection(s.section);
-    }
-    // git's own key goes only when the program added it and it still says what the program wrote.
-    const GitOwnKey own = GitOwnKeyOf(bDefMerge);
-    if (vdgit::EqualNoCase(ini.GetString(s.tool, kAddedKeyMark, L""), own.Name()) &&
-        vdgit::EqualNoCase(ini.GetString(own.section, own.key, L""), L"false")) {
-        ini.DelKey(own.section, own.key);
-        if (wxSection* section = ini.GetSection(own.section); section && section->GetCount() == 0)
-            ini.DelSection(own.section);
     }
     if (ini.DelSection(s.tool))
         ++removed;
@@ -225,6 +203,8 @@ void CGitWrapper::SaveGitConfigOptions(bool bUninstall)
         if (t.on && !bUninstall) {
             if (IsGitDiffMergeSet(L"~", t.merge) == 0 || m_bNewGitDefDiffMergeDetectionLogic == 0)
                 SetDiffMergeToolVD(L"~", false, t.merge);
+            else
+                RefreshToolChoices(t.merge);
             if (!vdgit::EqualNoCase(LoadGitGlobOpt(L"VD", t.key), L"yes"))
                 SaveGitGlobOpt(L"VD", t.key, L"yes", false);
             continue;

@@ -147,10 +147,8 @@ public:
     void OnGitGC(const std::wstring& sPath);
 
     // --- The program's entries as Git's diff and merge tool ("~": the user's global configuration, else a
-    // repository folder). Only the program's own keys and sections are changed, and of git's own the one key
-    // that carries the tool's choice to git (no ".orig" backups of merges, no question before each diff) where
-    // the user has not set it; the rest of the file keeps its bytes, and a changed file replaces the old one
-    // only when it is complete.
+    // repository folder). Only the program's own keys and sections are changed; the rest of the file keeps
+    // its bytes, and a changed file replaces the old one only when it is complete.
 
     bool IsGitConfigExist(bool bCreateIfAbsent, bool& bExistedBefore);
     int SetDiffMergeToolVD(const std::wstring& sWorkingDir, bool bOnlyIfNotSet, bool bDefMerge);

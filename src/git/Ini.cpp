@@ -207,21 +207,6 @@ bool wxSection::IsKey(const std::string& key) const
     return false;
 }
 
-bool wxSection::NamesKey(const std::string& key) const
-{
-    if (IsKey(key))
-        return true;
-    for (const wxSectionItem& item : m_items) {
-        if (item.kind != wxSectionItem::Kind::Raw)
-            continue;
-        std::string bare = TrimLeft(item.text);
-        bare = TrimRight(bare.substr(0, bare.find_first_of("#;")));
-        if (EqualNoCase(bare, key))
-            return true;
-    }
-    return false;
-}
-
 std::string wxSection::GetString(const std::string& key, const std::string& def) const
 {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
@@ -442,6 +427,7 @@ std::string wxIni::Rewrite(const std::string& current) const
         out += lines[i].text + lines[i].end;
         ++i;
     }
+    bool tailDropped = false; // the file's last section went
     while (i < lines.size()) {
         HeaderName(lines[i].text, name);
         std::size_t next = i + 1;
@@ -451,7 +437,8 @@ std::string wxIni::Rewrite(const std::string& current) const
         const wxSection* section = Find(name);
         const bool gone = !section && removed(name);
         const bool changed = section && section->IsModified();
-        if (gone || (changed && wasWritten(name))) {
+        tailDropped = gone || (changed && wasWritten(name));
+        if (tailDropped) {
             // Removed, or a later place of a section already written whole at its first place.
         } else if (changed) {
             written.push_back(name);
@@ -467,6 +454,10 @@ std::string wxIni::Rewrite(const std::string& current) const
         }
         i = next;
     }
+    // A section appended at the end came after one empty line of its own; it goes with the section, so that
+    // taking back what was appended gives the file back as it was.
+    if (tailDropped && out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0)
+        out.pop_back();
     for (const wxSection& section : m_sections) {
         if (!section.IsModified() || wasWritten(section.Name()))
             continue;

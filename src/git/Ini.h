@@ -21,9 +21,6 @@ public:
 
     const std::string& Name() const { return m_name; }
     bool IsKey(const std::string& key) const;
-    // Whether the key stands in the section, with a value or bare (a line of its name alone, which Git reads as
-    // true and this engine keeps as it is).
-    bool NamesKey(const std::string& key) const;
     // The value of the key's last line (as Git reads a key written twice), else `def`.
     std::string GetString(const std::string& key, const std::string& def) const;
     // Sets the key's last line, or adds the key at the end; marks the section modified.

@@ -80,12 +80,8 @@ public:
     // Whether a take is left to undo, and no update of the merged text is under way.
     bool CanUndoGitTake() const;
     // The merged text was built again from Git's files, its blocks numbered anew: no side taken is left to take
-    // back.
-    void ForgetGitTakes()
-    {
-        m_takes.clear();
-        m_undoToggles.clear();
-    }
+    // back, and the takes' records leave the merge undo store with them.
+    void ForgetGitTakes();
     // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
     // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
     bool SaveGitResult(bool bAsk);

@@ -174,6 +174,14 @@ bool CTextGitModes::UndoLastGitTake()
     return false;
 }
 
+void CTextGitModes::ForgetGitTakes()
+{
+    if (!m_takes.empty())
+        DropMergeUndoFrom(m_takes.front().undoStep);
+    m_takes.clear();
+    m_undoToggles.clear();
+}
+
 void CTextGitModes::DropMergeUndoFrom(unsigned uiStep)
 {
     CUndoRedo* store = m_tm.m_pUndoRedo.get();

@@ -104,8 +104,8 @@ TEST(GitCmdLine, MergeToolOnGitsConflictedResultResolvesThatFilesConflicts)
 }
 
 // Each pane's title names the document, whatever git called its copies of the versions: the merge tool's
-// copies carry their side in their names, the diff tool's copy of the committed version sits in a folder of its
-// own under the document's name.
+// copies carry their side in their names, and older git gives the diff tool's copy of the committed version a
+// random prefix ("Ab12Cd_f.txt"; newer git keeps the document's name, in a folder of its own).
 TEST(GitCmdLine, BothTitlesNameTheDocumentNotGitsCopyOfASide)
 {
     struct Row {
@@ -114,7 +114,7 @@ TEST(GitCmdLine, BothTitlesNameTheDocumentNotGitsCopyOfASide)
         std::vector<std::string> files; // written, then passed in this order
     };
     for (const Row& row : {Row{"merge tool", "-gitm", {"f_LOCAL_4242.txt", "f_REMOTE_4242.txt", "f_BASE_4242.txt", "f.txt"}},
-                           Row{"diff tool", "-gitdt", {"git-blob-x/f.txt", "f.txt", "f.txt", "f.txt"}}}) {
+                           Row{"diff tool", "-gitdt", {"Ab12Cd_f.txt", "f.txt", "f.txt", "f.txt"}}}) {
         SCOPED_TRACE(row.name);
         GitRun g;
         for (const std::string& file : row.files)

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "git/GitProcess.h"
+#include "git/GitText.h"
 #include "git/GitWrapper.h"
+#include "git/Ini.h"
 #include "support/ConfigHome.h"
+#include "support/GitRepo.h"
 
 namespace {
 
@@ -127,6 +130,47 @@ TEST_F(GitOptions, GlobalSwitchesAndTheOneAutomaticWrite)
     const std::string before = GlobalFile();
     git.SaveGitOptions(false);
     EXPECT_EQ(GlobalFile(), before);
+}
+
+// An earlier version's merge tool entry did not trust the tool's exit status, so git staged a file saved with its
+// conflicts left. The program's own entries are brought up to date at the next save of the options, however the
+// tool was detected; the user's other entries, the command included, stay as they are.
+TEST_F(GitOptions, AnEarlierVersionsToolEntryIsCorrectedAtTheNextSave)
+{
+    // Stands in for the program: saves the merged file with its conflicts left and says the merge was not made.
+    vdtest::TempDir bin;
+    bin.write("tool", "#!/bin/sh\ncat \"$5\" > \"$5.saved\" && mv \"$5.saved\" \"$5\"\n"
+                      "touch -d \"@$(($(date +%s) + 60))\" \"$5\"\nexit 1\n");
+    std::filesystem::permissions(bin / "tool", std::filesystem::perms::owner_all);
+    CGitWrapper git;
+    git.m_sProgramPath = vdgit::FromBytes((bin / "tool").string());
+    const std::string cmd = "\tcmd = " + vdgit::QuoteConfigValue(vdgit::ToBytes(git.GitToolCommand(true))) + "\n";
+    const std::string user = "[user]\n\tname = Ann Example\n[merge]\n\ttool = veldane\n";
+    home_.write(".gitconfig", user + "[mergetool \"veldane\"]\n\tkeepBackup = false\n\ttrustExitCode = false\n"
+                                     "\tprompt = false\n" + cmd + "[VD]\n\tdefdiffmerge = yes\n");
+    const std::string command = GitConfig("mergetool.veldane.cmd");
+
+    git.LoadGitOptions(false);
+    ASSERT_TRUE(git.m_bGitDefMerge);
+    ASSERT_EQ(git.m_bNewGitDefDiffMergeDetectionLogic, 1);
+    git.SaveGitConfigOptions(false);
+    EXPECT_EQ(GitConfig("mergetool.veldane.trustExitCode"), "true");
+    EXPECT_EQ(GitConfig("mergetool.veldane.cmd"), command);
+    EXPECT_EQ(GlobalFile().substr(0, user.size()), user);
+    EXPECT_EQ(GitConfig("vd.defdiffmerge"), "yes");
+    // Up to date now: a further save writes nothing.
+    const std::string saved = GlobalFile();
+    git.SaveGitConfigOptions(false);
+    EXPECT_EQ(GlobalFile(), saved);
+
+    vdtest::TempDir repo;
+    const vdtest::GitConflict conflict = vdtest::MakeGitConflict(repo, "base\n", "ours\n", "theirs\n");
+    std::string said;
+    EXPECT_NE(vdtest::Git(repo, {"mergetool"}, &said), 0) << said;
+    EXPECT_EQ(vdtest::readBytes(repo / "f.txt"), conflict.file);
+    std::string unmerged;
+    vdtest::Git(repo, {"diff", "--name-only", "--diff-filter=U"}, &unmerged);
+    EXPECT_EQ(unmerged, "f.txt\n") << "git staged a file with its conflicts left";
 }
 
 } // namespace

@@ -104,49 +104,47 @@ TEST(GitToolEntries, TheCleanUpRemovesOnlyEntriesWhoseOptionIsOff)
     EXPECT_EQ(GitConfig(r, "diff.tool"), "veldane");
 }
 
-// git takes the tool's choices from its own sections: no ".orig" backup of a merge, no question before a diff,
-// the merge tool's exit status trusted. A key the user set stays as the user set it, for every tool, and taking
-// the tool down takes back only the keys the program added.
-TEST(GitToolEntries, GitHearsTheToolsChoicesWithoutLosingTheUsersOwn)
+// The tool's entries go into the tool's own sections alone: git's sections for every tool stay as the user
+// keeps them (or absent), and the merge tool's exit status is trusted.
+TEST(GitToolEntries, GitsOwnSectionsStayTheUsers)
 {
-    struct Row {
-        const char* name;
-        std::string before;           // the user's own lines
-        const char* backup, *prompt;  // what git reads with the tool set, then after it is taken down
-        const char* backupAfter, *promptAfter;
+    const std::string rows[] = {
+        "",
+        "[mergetool]\n\tkeepBackup = true\n[difftool]\n\tprompt = yes\n",
+        "[mergetool]\n\tkeepBackup\n",
     };
-    const Row rows[] = {
-        {"nothing set", "", "false", "false", "", ""},
-        {"the user's own opposite choices", "[mergetool]\n\tkeepBackup = true\n[difftool]\n\tprompt = yes\n", "true",
-         "true", "true", "true"},
-        {"the user's own same choices", "[mergetool]\n\tkeepBackup = false\n[difftool]\n\tprompt = false\n", "false",
-         "false", "false", "false"},
-        {"a bare key, which git reads as true", "[mergetool]\n\tkeepBackup\n", "true", "false", "true", ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    for (const std::string& before : rows) {
+        SCOPED_TRACE(before);
         TestRepo r;
-        r.home.home().write(".gitconfig", row.before);
+        r.home.home().write(".gitconfig", before);
+        const std::string backup = GitConfig(r, "mergetool.keepBackup", "--bool");
+        const std::string prompt = GitConfig(r, "difftool.prompt", "--bool");
         r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
         r.wrapper.SetDiffMergeToolVD(L"~", false, true);
         r.wrapper.SetDiffMergeToolVD(L"~", false, false);
-        EXPECT_EQ(GitConfig(r, "mergetool.keepBackup", "--bool"), row.backup);
-        EXPECT_EQ(GitConfig(r, "difftool.prompt", "--bool"), row.prompt);
+        EXPECT_EQ(GlobalConfig(r).substr(0, before.size()), before);
+        EXPECT_EQ(GitConfig(r, "mergetool.keepBackup", "--bool"), backup);
+        EXPECT_EQ(GitConfig(r, "difftool.prompt", "--bool"), prompt);
         EXPECT_EQ(GitConfig(r, "mergetool.veldane.trustExitCode", "--bool"), "true");
         EXPECT_EQ(GitConfig(r, "difftool.veldane.trustExitCode", "--bool"), "false");
-        // Written once: a second time changes nothing.
-        const std::string written = GlobalConfig(r);
+    }
+}
+
+// Taking both tools down gives a file that held none of the program's entries back byte for byte.
+TEST(GitToolEntries, TakenDownTheUsersFileComesBackByteForByte)
+{
+    for (const std::string& before :
+         {std::string("[mergetool]\n\tprompt = false\n[user]\n\tname = Ann\n"), kUserSections + kTail}) {
+        SCOPED_TRACE(before);
+        TestRepo r;
+        r.home.home().write(".gitconfig", before);
+        r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
         r.wrapper.SetDiffMergeToolVD(L"~", false, true);
         r.wrapper.SetDiffMergeToolVD(L"~", false, false);
-        EXPECT_EQ(GlobalConfig(r), written);
-
-        EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", true), 1);
-        EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
-        EXPECT_EQ(GitConfig(r, "mergetool.keepBackup", "--bool"), row.backupAfter);
-        EXPECT_EQ(GitConfig(r, "difftool.prompt", "--bool"), row.promptAfter);
-        if (row.before.empty()) {
-            EXPECT_EQ(GlobalConfig(r), "") << "nothing of the program's is left";
-        }
+        ASSERT_EQ(GitConfig(r, "merge.tool"), "veldane");
+        r.wrapper.RemDiffMergeToolVD(L"~", true);
+        r.wrapper.RemDiffMergeToolVD(L"~", false);
+        EXPECT_EQ(GlobalConfig(r), before);
     }
 }
 
@@ -159,8 +157,7 @@ TEST(GitToolEntries, MissingConfigurationAndRepositoryFiles)
     r.wrapper.SetDiffMergeToolVD(L"~", false, false);
     EXPECT_EQ(GlobalConfig(r), "[diff]\ntool=veldane\n\n[difftool \"veldane\"]\nkeepBackup=false\ntrustExitCode=false\n"
                                "prompt=false\ncmd=\"'/usr/bin/vdx' -gitdt \\\"$LOCAL\\\" \\\"$REMOTE\\\" \\\"$BASE\\\" "
-                               "\\\"$MERGED\\\" -title1 \\\"LOCAL\\\" -title2 \\\"REMOTE\\\"\"\n"
-                               "addedKey=difftool.prompt\n\n[difftool]\nprompt=false\n");
+                               "\\\"$MERGED\\\" -title1 \\\"LOCAL\\\" -title2 \\\"REMOTE\\\"\"\n");
     // A repository's own file, named with trailing slashes; a folder without ".git" is left alone.
     r.wrapper.SetDiffMergeToolVD(r.Root() + L"//", false, true);
     std::string local;
@@ -197,8 +194,8 @@ TEST(GitToolEntries, GitStartsTheToolWithEachFileWhole)
     r.wrapper.m_sProgramPath = TestRepo::Wide(tool.string());
     r.wrapper.SetDiffMergeToolVD(L"~", false, false);
 
-    // git asks nothing before it starts the tool (a question would go unanswered here, and the tool unstarted).
-    ASSERT_EQ(r.Git({"difftool", "--", "a b \"c\".txt"}), 0);
+    // git asks before each file unless told not to; -y answers as a user would.
+    ASSERT_EQ(r.Git({"difftool", "-y", "--", "a b \"c\".txt"}), 0);
     const std::string args = vdtest::readBytes(record);
     std::vector<std::string> lines;
     for (std::size_t at = 0, nl; (nl = args.find('\n', at)) != std::string::npos; at = nl + 1)

@@ -261,8 +261,8 @@ TEST_F(GitToolProcess, DifftoolStartsTheProgramOnTheVersionAndTheWorkingFile)
     WriteToolEntries();
     repo_.write("file.txt", "changed\n");
     pid_t shell = 0;
-    // The entries tell git to ask nothing before each diff: a question would go unanswered, the tool unstarted.
-    const pid_t program = StartAndWaitForWindow("git difftool", shell);
+    // git asks before each diff unless told not to (it reads no prompt key of the tool's own section).
+    const pid_t program = StartAndWaitForWindow("git difftool -y", shell);
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
     const std::vector<std::string> args = CommandLineOf(program);
     ASSERT_EQ(args.size(), 10u);
@@ -308,8 +308,8 @@ TEST_F(GitToolProcess, MergetoolStartsTheProgramOnTheThreeVersionsAndTheResult)
 }
 
 // Merged by itself, the file keeps what git merged; a save with nothing taken gives git's file back byte for
-// byte, its labels and markers with it. Its conflicts are still there: git hears the merge was not made, and
-// neither stages the file nor keeps a backup of it.
+// byte, its labels and markers with it. Its conflicts are still there: git hears the merge was not made, does
+// not stage the file, and puts its own conflicted file back (no backup left beside it).
 TEST_F(GitToolProcess, AMergeToolSaveWithNothingTakenGivesGitsFileBackByteForByte)
 {
     WriteToolEntries();
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, GitToolConflictStyle, testing::Values("merge", 
 TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTheResult)
 {
     WriteToolEntries();
-    MergeWithTwoConflicts();
+    const std::string conflicted = MergeWithTwoConflicts();
     pid_t shell = 0;
     const pid_t program = StartAndWaitForWindow("git mergetool", shell);
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
@@ -408,7 +408,7 @@ TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTh
     EXPECT_EQ(readBytes(repo_ / "file.txt"), expected);
     EXPECT_EQ(GitOutput("git diff --name-only --diff-filter=U"), "") << "no conflict left";
     EXPECT_EQ(GitOutput("git diff --cached --name-status"), "M\tfile.txt\n") << "resolved and staged";
-    EXPECT_FALSE(fs::exists(repo_ / "file.txt.orig")) << "the entries ask git for no backup of the merged file";
+    EXPECT_EQ(readBytes(repo_ / "file.txt.orig"), conflicted) << "git keeps its conflicted file as a backup";
 }
 
 // A run git starts is not the user's own: the sessions the user's last run left to reopen, and the

@@ -565,6 +565,12 @@ protected:
         ADD_FAILURE() << "the merged pane shows " << shown;
         return false;
     }
+    // The records the merge undo store holds.
+    std::size_t UndoRecords() const
+    {
+        const CUndoRedo* store = s_->GetTextModes()->GetUndoRedo();
+        return store ? store->Records().size() : 0;
+    }
     vdMDIChildFrame* s_ = nullptr;
     std::string merged_;
     std::vector<unsigned> blocks_;
@@ -574,15 +580,21 @@ protected:
 TEST_F(GitToolUndo, ARefreshLeavesNoTakeToUndo)
 {
     ASSERT_TRUE(Toggle(blocks_[0], true));
-    ASSERT_EQ(Lines(s_, 3), (Texts{"a", "O1", "b", "c", "d"}));
+    ASSERT_TRUE(Toggle(blocks_[1], false));
+    ASSERT_EQ(Lines(s_, 3), (Texts{"a", "O1", "b", "c", "T2", "d"}));
     ASSERT_TRUE(Enabled(ID_MERGE_UNDO));
+    ASSERT_GT(UndoRecords(), 0u);
+    const std::filesystem::path undoFile(s_->GetTextModes()->GetUndoRedo()->UndoFilePath());
+    ASSERT_TRUE(std::filesystem::exists(undoFile));
     RecordingPrompt no(wxID_NO);
     s_->m_bComparisonCompleted = false;
     Page(0)->OnRefresh();
     ASSERT_TRUE(WaitForCompare(Page(0)));
     ASSERT_EQ(Lines(s_, 3), (Texts{"a", "b", "c", "d"}));
     EXPECT_EQ(Git().GetGitConflitsCount(), 2);
-    EXPECT_FALSE(Enabled(ID_MERGE_UNDO)) << "the take was made on text the refresh replaced";
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO)) << "the takes were made on text the refresh replaced";
+    EXPECT_EQ(UndoRecords(), 0u) << "the forgotten takes' records went with them";
+    EXPECT_FALSE(std::filesystem::exists(undoFile));
 }
 
 // Undo gives back the block's lines in the order they stood: a side given back that stood before the other
@@ -626,31 +638,27 @@ TEST_F(GitToolUndo, OneUndoTakesBackAWholeTakeAll)
 // records of the takes still to undo and no more, and its file goes once none is left.
 TEST_F(GitToolUndo, TakesUndoneLeaveNothingInTheMergeUndoStore)
 {
-    const auto records = [&]() -> std::size_t {
-        const CUndoRedo* store = s_->GetTextModes()->GetUndoRedo();
-        return store ? store->Records().size() : 0;
-    };
     ASSERT_TRUE(Toggle(blocks_[0], true));
-    const std::size_t oneTake = records();
+    const std::size_t oneTake = UndoRecords();
     ASSERT_GT(oneTake, 0u);
     const std::filesystem::path undoFile(s_->GetTextModes()->GetUndoRedo()->UndoFilePath());
     ASSERT_TRUE(std::filesystem::exists(undoFile));
     ASSERT_TRUE(Toggle(blocks_[1], false));
-    const std::size_t twoTakes = records();
+    const std::size_t twoTakes = UndoRecords();
     ASSERT_GT(twoTakes, oneTake);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "O1", "b", "c", "d"}));
-        EXPECT_EQ(records(), oneTake);
+        EXPECT_EQ(UndoRecords(), oneTake);
         ASSERT_TRUE(Toggle(blocks_[1], false));
-        EXPECT_EQ(records(), twoTakes);
+        EXPECT_EQ(UndoRecords(), twoTakes);
         ASSERT_TRUE(CommandGives(ID_TAKE_ALL_FROM_LOCAL, {"a", "O1", "b", "c", "O2", "d"}));
         ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "O1", "b", "c", "T2", "d"}));
-        EXPECT_EQ(records(), twoTakes) << "the take-all's steps and its undo's left nothing";
+        EXPECT_EQ(UndoRecords(), twoTakes) << "the take-all's steps and its undo's left nothing";
     }
     ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "O1", "b", "c", "d"}));
     ASSERT_TRUE(CommandGives(ID_MERGE_UNDO, {"a", "b", "c", "d"}));
-    EXPECT_EQ(records(), 0u);
+    EXPECT_EQ(UndoRecords(), 0u);
     EXPECT_FALSE(std::filesystem::exists(undoFile));
     EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
 }
