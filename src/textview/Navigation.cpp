@@ -808,16 +808,15 @@ CResult* CNavigation::BinaryResult()
     return host->GetBinaryResult();
 }
 
-void CNavigation::SetBinaryPositions(const ChangeInfoInterface& block)
+void CNavigation::SetBinaryPositions(const ChangeInfoInterface& block, long long old1, long long old2)
 {
     const int vm = VD_VIEW_PAIR12;
     // Byte offsets: files past 4 GiB need every bit of them.
-    // A side the block has no bytes on (its start 0) is marked nowhere.
     long long pos1 = block.From0() - 1, end1 = block.To0() - 1;
     long long pos2 = block.From1() - 1, end2 = block.To1() - 1;
-    if (block.From0() == 0)
+    if (!m_bClick && pos1 == old1)
         pos1 = end1 = -1;
-    if (block.From1() == 0)
+    if (!m_bClick && pos2 == old2)
         pos2 = end2 = -1;
     SetDiffPos1(pos1, vm);
     SetDiffEnd1(end1, vm);
@@ -848,6 +847,7 @@ void CNavigation::GoNext()
     if (!result)
         return;
     NavigationHost* host = m_pParentSession;
+    const long long old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
     ChangeInfoInterface* cur = nullptr;
     if (!m_bFirst_next && !m_bClick) {
         cur = result->MoveToNext(true, nullptr, nullptr, false);
@@ -885,7 +885,7 @@ void CNavigation::GoNext()
             return;
         }
     }
-    SetBinaryPositions(*cur);
+    SetBinaryPositions(*cur, old1, old2);
     if (const long long pos1 = ScrollPlace(*cur, 0); pos1 >= 0) {
         const long long r1 = pos1 / kBinaryRowBytes;
         const long long top = host->GetBinCtrlTopIndex(1), rows = host->GetBinCtrlCountPerPage(1);
@@ -914,6 +914,7 @@ void CNavigation::GoPrev()
     if (!result)
         return;
     NavigationHost* host = m_pParentSession;
+    const long long old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
     ChangeInfoInterface* cur = result->MoveToPrev(true, nullptr, nullptr, false);
     if (m_bClick) {
         cur = result->MoveToNext(true, nullptr, nullptr, false);
@@ -941,7 +942,7 @@ void CNavigation::GoPrev()
     }
     if (!IsBlock(cur))
         return; // a result without blocks
-    SetBinaryPositions(*cur);
+    SetBinaryPositions(*cur, old1, old2);
     // Each view goes to the block where it stands on its own side.
     for (const int pane : {1, 2}) {
         const long long pos = ScrollPlace(*cur, vd::ZeroBasedOf(pane));

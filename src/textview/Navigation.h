@@ -123,7 +123,7 @@ private:
     // Binary navigation: the result when the session can be navigated; the block's positions (unchanged sides
     // cleared unless clicked); the commands' availability from the result's current node.
     CResult* BinaryResult();
-    void SetBinaryPositions(const ChangeInfoInterface& block);
+    void SetBinaryPositions(const ChangeInfoInterface& block, long long old1, long long old2);
     // The offset a binary view of side 0 or 1 is brought to for the block: its marked start, or where the block
     // stands on a side without its bytes; -1 when the view stays.
     long long ScrollPlace(const ChangeInfoInterface& block, int side) const;

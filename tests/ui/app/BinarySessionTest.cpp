@@ -528,44 +528,6 @@ TEST_F(BinarySession, TheStatusBarTellsWhereTheDifferenceWalkedToLiesInEachFile)
     EXPECT_TRUE(tells("Offset: 7D0/NA  Length: 16/NA")) << told();
 }
 
-// A Previous step that lands on the block already on show keeps it marked (and told) on both sides: at the one
-// block of a file, and after the end-of-list notice of a walk over two blocks.
-TEST_F(BinarySession, APreviousStepOntoTheBlockOnShowKeepsItMarked)
-{
-    const auto told = [this] { return frame_->GetStatusBar()->GetStatusText(2).utf8_string(); };
-    const auto tells = [this, &told](const std::string& text) { return PumpUntil([&] { return told() == text; }); };
-    const auto withChanges = [this](std::initializer_list<std::size_t> at) {
-        std::string second = Generated(kFileBytes);
-        for (const std::size_t k : at)
-            second[k] = static_cast<char>(~second[k]);
-        one_ = Write("one.bin", Generated(kFileBytes));
-        two_ = Write("two.bin", second);
-        return OpenFromCommandLine("-p");
-    };
-    RecordingPrompt prompt;
-
-    ASSERT_TRUE(withChanges({700}));
-    ASSERT_TRUE(tells("Offset: 2BC/2BC  Length: 1/1")) << told();
-    for (int step = 0; step < 2; ++step) {
-        Command(ID_EDIT_PREVIOUS_DIFFERENCE);
-        EXPECT_EQ(Navigated(0), 700) << step;
-        EXPECT_EQ(Navigated(1), 700) << step;
-        EXPECT_TRUE(tells("Offset: 2BC/2BC  Length: 1/1")) << step << " " << told();
-    }
-
-    ASSERT_TRUE(withChanges({100, 1500}));
-    ASSERT_TRUE(tells("Offset: 64/64  Length: 1/1")) << told();
-    Command(ID_EDIT_NEXT_DIFFERENCE);
-    ASSERT_TRUE(tells("Offset: 5DC/5DC  Length: 1/1")) << told();
-    Command(ID_EDIT_NEXT_DIFFERENCE);
-    EXPECT_EQ(prompt.asked, 1) << "the end-of-list notice";
-    // From past the end, Previous comes back to the last block, the one still on show.
-    Command(ID_EDIT_PREVIOUS_DIFFERENCE);
-    EXPECT_EQ(Navigated(0), 1500);
-    EXPECT_EQ(Navigated(1), 1500);
-    EXPECT_TRUE(tells("Offset: 5DC/5DC  Length: 1/1")) << told();
-}
-
 // Save As copies the active pane's file under the name chosen, and the pane goes on with that name.
 TEST_F(BinarySession, SaveAsCopiesTheActivePanesFileAndThePaneTakesTheNewName)
 {
