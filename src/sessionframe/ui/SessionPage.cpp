@@ -7,6 +7,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/ui/ShownName.h"
+#include "session/MapAndTerminatorsText.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSettings.h"
 #include "sessionframe/ui/binary/BinaryView.h"
@@ -284,9 +285,19 @@ wxString vdSessionPage::GetViewStateText() const
     // A binary session tells where the difference walked to lies in each file.
     if (const vdBinaryView* binary = BinaryViewOf(*m_pSession))
         return wxString(binary->NavigatedBlockText());
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    const int mode = d ? d->GetCompareMode() : -1;
+    // Text, Git and table sessions name the map kind; text and Git ones also each input's line terminators.
+    if (d && korta_util::IsTableMode(mode))
+        return wxString(TableMapText(d->m_bShowScaledMap));
+    if (d && korta_util::IsTextOrGitMode(mode)) {
+        std::vector<std::wstring> terminators;
+        for (std::size_t input = 0; input < (mode == VD_MODE_TEXT_3WAY ? 3U : 2U); ++input)
+            terminators.push_back(d->m_cpData[input].GetLTType());
+        return wxString(TextMapAndTerminatorsText(d->m_bShowMaps != 0, d->m_bShowScaledMap, terminators));
+    }
     // A folder session names the filters that keep rows out of its result.
     wxString text;
-    const vdSessionDetails* d = m_pSession->GetSessionDetails();
     if (d && korta_util::IsDSModes(d->GetCompareMode())) {
         stFolderSettings settings = d->GetFolderSettings();
         CFolderSettingsView(&settings, d->GetCompareMode()).GetFMSFiltersStatusID(text);

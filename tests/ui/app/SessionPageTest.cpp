@@ -63,6 +63,45 @@ TEST_F(SessionPageTest, CommandLineOpensAComparedTextSessionCaptionedWithItsFile
     EXPECT_EQ(page->GetSessionSetup()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
 }
 
+// The second field names the map kind of a text or table session and a text session's line terminators, input
+// by input, and follows the map command.
+TEST_F(SessionPageTest, TheStatusBarNamesTheMapKindAndEachInputsLineTerminators)
+{
+    const auto told = [this] { return frame_->GetStatusBar()->GetStatusText(2).utf8_string(); };
+    const auto kind = [](bool scaled) { return std::string(scaled ? "Scaled Map" : "Scrollable Map"); };
+    struct Case {
+        std::string sw;
+        std::vector<std::string> contents;
+        std::string terminators; // none for a table
+    };
+    const Case cases[] = {
+        {"-t", {"alpha\nbeta\n", "alpha\r\nBETA\r\n"}, "  Unix(LF) | DOS (CR/LF)"},
+        {"-3", {"a\rb\r", "a\nc\n", "a\r\nd\r\n"}, "  Mac (CR) | Unix(LF) | DOS (CR/LF)"},
+        {"-tb", {"id,v\n1,a\n", "id,v\n1,b\n"}, ""},
+    };
+    StartFrame();
+    for (const Case& c : cases) {
+        std::vector<std::string> args{c.sw};
+        for (std::size_t k = 0; k < c.contents.size(); ++k)
+            args.push_back(Write(c.sw.substr(1) + std::to_string(k) + (c.sw == "-tb" ? ".csv" : ".txt"), c.contents[k]));
+        const bool first = frame_->GetSessionsCount() == 0;
+        ASSERT_TRUE(RunCommandLine(args)) << c.sw;
+        if (first)
+            VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        ASSERT_NE(page, nullptr) << c.sw;
+        ASSERT_TRUE(WaitForCompare(page)) << c.sw;
+        const vdSessionDetails* d = page->GetSessionSetup()->GetSessionDetails();
+        for (int flip = 0; flip < 2; ++flip) {
+            const std::string expected = kind(d->m_bShowScaledMap) + c.terminators;
+            EXPECT_TRUE(PumpUntil([&] { return told() == expected; })) << c.sw << " " << flip << ": " << told();
+            const bool before = d->m_bShowScaledMap;
+            Command(ID_NOGRP_SCALED_SCROLLABLE);
+            ASSERT_NE(d->m_bShowScaledMap, before) << c.sw;
+        }
+    }
+}
+
 // Documents are zips or PDFs by their bytes; named without a mode switch they still open as a text compare of
 // their text, as the extension list says.
 TEST_F(SessionPageTest, DocumentsNamedWithoutASwitchOpenAsATextCompareOfTheirText)
