@@ -171,9 +171,11 @@ ServerCommand NetProtocolCurl::Named(const wxString& words, const wxString& path
 
 bool NetProtocolCurl::CommandSafe(const wxString& text)
 {
-    if (text.find_first_of("\r\n") == wxString::npos && text.find(wxUniChar(0)) == wxString::npos)
+    const bool oneLine = text.find_first_of("\r\n") == wxString::npos && text.find(wxUniChar(0)) == wxString::npos;
+    if (oneLine && RemoteNameSendable(text))
         return true;
-    errorString_ = _("A remote name holding a line break cannot be sent to the server.");
+    errorString_ = oneLine ? _("A remote name holding a character that has no bytes cannot be sent to the server.")
+                           : _("A remote name holding a line break cannot be sent to the server.");
     retCode_ = vd::kTransferUrlMalformat;
     return false;
 }

@@ -147,7 +147,8 @@ protected:
     {
         return Named(words, path, wxString(), true);
     }
-    // Refuses a name holding a line break, which would end the command and start another: false, with the reason.
+    // Refuses a name holding a line break, which would end the command and start another, or a character that has
+    // no bytes, which would name another file: false, with the reason.
     bool CommandSafe(const wxString& text);
     void ResetProgress();
     // The library's text for the failure, with the server's refusal when it gave one.

@@ -143,6 +143,22 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
     EXPECT_FALSE(fs::exists(sandbox / name));
     EXPECT_EQ(readBytes(sandbox / std::string(renamed.utf8_str())), kContent);
 
+    // A name with a character that has no bytes is refused with the reason, and the file of the name without that
+    // character is left alone.
+    const fs::path near = local_.write("d.txt", "near");
+    ASSERT_TRUE(protocol->FileUploadStart(folder + "d.txt", near.string())) << protocol->GetErrorString();
+    for (const wchar_t bad : {wchar_t(0xDC41), wchar_t(0xD800)}) {
+        const wxString unsendable = folder + "d" + wxString(wxUniChar(bad)) + ".txt";
+        EXPECT_FALSE(protocol->FileDeleteStart(unsendable));
+        EXPECT_TRUE(protocol->GetErrorString().Contains("no bytes")) << protocol->GetErrorString();
+        EXPECT_FALSE(protocol->FileDownloadStart(folder, "d" + wxString(wxUniChar(bad)) + ".txt",
+                                                 (local_ / "got.txt").string(), nullptr));
+        EXPECT_FALSE(fs::exists(local_ / "got.txt")) << "another file was fetched";
+    }
+    EXPECT_EQ(readBytes(sandbox / "d.txt"), "near");
+    fs::remove(sandbox / "d.txt");
+    fs::remove(near);
+
     // Bare names are in the folder last listed.
     ASSERT_TRUE(protocol->ListStart(folder, wxString(), false));
     ASSERT_TRUE(protocol->FileDeleteStart(renamed)) << protocol->GetErrorString();
