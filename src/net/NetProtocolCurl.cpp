@@ -143,7 +143,11 @@ void NetProtocolCurl::SetOption(vd::TransferOption option, const wxString& text)
 
 void NetProtocolCurl::SetOption(vd::TransferOption option, long long value) { api_->setNumber(session_, option, value); }
 
-void NetProtocolCurl::SetUrl(const wxString& url) { SetOption(vd::TransferOption::Url, url); }
+void NetProtocolCurl::SetUrl(const wxString& url)
+{
+    requestUrl_ = url;
+    SetOption(vd::TransferOption::Url, url);
+}
 
 wxString NetProtocolCurl::CodeText(int code) const
 {
@@ -191,6 +195,7 @@ int NetProtocolCurl::Perform(const std::vector<ServerCommand>& quote, const std:
     setList(vd::TransferList::Quote, quote);
     setList(vd::TransferList::PostQuote, postQuote);
     retCode_ = api_->perform(session_);
+    sessionFolderUrl_ = retCode_ == vd::kTransferOk ? requestUrl_.BeforeLast('/') : wxString();
     setList(vd::TransferList::Quote, {});
     setList(vd::TransferList::PostQuote, {});
     return retCode_;
