@@ -37,8 +37,10 @@ void CRemoteFolderAccounts::AddFTPAccontToList(const wxString& sFTPPath, const w
     if (sFTPPath.empty() || sFTPAccountId.empty())
         return;
     const wxString key = FolderKey(sFTPPath);
-    const auto held = std::find_if(m_lstFTPAccounts.begin(), m_lstFTPAccounts.end(),
-                                   [&](const stFTPAccountsList& pair) { return korta::SameRemoteAddress(pair.sFTPPath, key); });
+    const auto sameAddress = [&](const stFTPAccountsList& pair) {
+        return korta::SameRemoteAddress(pair.sFTPPath, key);
+    };
+    const auto held = std::find_if(m_lstFTPAccounts.begin(), m_lstFTPAccounts.end(), sameAddress);
     if (held != m_lstFTPAccounts.end()) {
         if (held->sFTPAccountId == sFTPAccountId)
             return;

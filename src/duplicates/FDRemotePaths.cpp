@@ -176,8 +176,9 @@ void vdxFDUtils::AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath
     if (sPath.empty() || sAccountId.empty())
         return;
     const wxString path = WithSlash(sPath);
-    const auto it = std::find_if(list.rbegin(), list.rend(),
-                                 [&](const stFTPAccountsList& e) { return korta::SameRemoteAddress(e.sFTPPath, path); });
+    const auto it = std::find_if(list.rbegin(), list.rend(), [&](const stFTPAccountsList& e) {
+        return korta::SameRemoteAddress(e.sFTPPath, path);
+    });
     if (it != list.rend()) {
         if (it->sFTPAccountId == sAccountId)
             return;

@@ -34,8 +34,8 @@ constexpr std::size_t kMostStoredPaths = 50;
 // The list as stored items ("path<TAB>account id"), head first.
 wxArrayString StoredFTPAccountsList(const FTPAccountsList& list);
 
-// The first account, by ascending id, whose base address holds the path (korta::RemoteAddressWithin); the pair (path as given, id) then
-// goes to the head of the list. Empty for an empty path or when none fits.
+// The first account, by ascending id, whose base address holds the path (korta::RemoteAddressWithin); the pair
+// (path as given, id) then goes to the head of the list. Empty for an empty path or when none fits.
 wxString GetFTPAccountByPath(FTPAccountsList& list, const wxString& sPath,
                              std::vector<RemoteAccountAddress> accounts);
 // The account of a path (from the list, else by server address) and, in sDisplayPath, its name followed by the

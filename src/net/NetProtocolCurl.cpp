@@ -143,7 +143,11 @@ void NetProtocolCurl::SetOption(vd::TransferOption option, const wxString& text)
 
 void NetProtocolCurl::SetOption(vd::TransferOption option, long long value) { api_->setNumber(session_, option, value); }
 
-void NetProtocolCurl::SetUrl(const wxString& url) { SetOption(vd::TransferOption::Url, url); }
+void NetProtocolCurl::SetUrl(const wxString& url)
+{
+    requestUrl_ = url;
+    SetOption(vd::TransferOption::Url, url);
+}
 
 wxString NetProtocolCurl::CodeText(int code) const
 {
@@ -171,9 +175,11 @@ ServerCommand NetProtocolCurl::Named(const wxString& words, const wxString& path
 
 bool NetProtocolCurl::CommandSafe(const wxString& text)
 {
-    if (text.find_first_of("\r\n") == wxString::npos && text.find(wxUniChar(0)) == wxString::npos)
+    const bool oneLine = text.find_first_of("\r\n") == wxString::npos && text.find(wxUniChar(0)) == wxString::npos;
+    if (oneLine && RemoteNameSendable(text))
         return true;
-    errorString_ = _("A remote name holding a line break cannot be sent to the server.");
+    errorString_ = oneLine ? _("A remote name holding a character that has no bytes cannot be sent to the server.")
+                           : _("A remote name holding a line break cannot be sent to the server.");
     retCode_ = vd::kTransferUrlMalformat;
     return false;
 }
@@ -189,6 +195,7 @@ int NetProtocolCurl::Perform(const std::vector<ServerCommand>& quote, const std:
     setList(vd::TransferList::Quote, quote);
     setList(vd::TransferList::PostQuote, postQuote);
     retCode_ = api_->perform(session_);
+    sessionFolderUrl_ = retCode_ == vd::kTransferOk ? requestUrl_.BeforeLast('/') : wxString();
     setList(vd::TransferList::Quote, {});
     setList(vd::TransferList::PostQuote, {});
     return retCode_;

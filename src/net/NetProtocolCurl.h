@@ -147,8 +147,12 @@ protected:
     {
         return Named(words, path, wxString(), true);
     }
-    // Refuses a name holding a line break, which would end the command and start another: false, with the reason.
+    // Refuses a name holding a line break, which would end the command and start another, or a character that has
+    // no bytes, which would name another file: false, with the reason.
     bool CommandSafe(const wxString& text);
+    // The commands that take the server session to a folder of a "/" path from the top, one folder each, the
+    // way the library goes; false, with none, for a path of another form.
+    bool FoldersFromTop(const wxString& folder, std::vector<ServerCommand>& commands) const;
     void ResetProgress();
     // The library's text for the failure, with the server's refusal when it gave one.
     wxString TransferFailure() const;
@@ -299,6 +303,10 @@ protected:
     std::vector<std::pair<wxString, bool>> listedNonUtf8_;
     // The running listing's folder, and the same as an address in the bytes it was asked for.
     wxString listingFolder_, listingFolderAddress_;
+    // The URL of the folder the last request left the server session in, which the library goes on from without
+    // asking for it again when the next request names it too; empty after a failure, when none is trusted.
+    wxString sessionFolderUrl_;
+    wxString requestUrl_;
     // The folders listed only to learn the bytes of a path's names: each once until the settings change, so a
     // name the server lacks costs no listing per request.
     std::set<wxString> namingListed_;

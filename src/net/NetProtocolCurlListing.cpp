@@ -1,9 +1,12 @@
 // Remote folder listings: the LIST transfer, its text cut into lines and parsed into items, the SIZE and MDTM pass
 // that refines them, and what a link points to.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
@@ -27,6 +30,32 @@ wxString ParentFolder(const wxString& path)
 }
 
 } // namespace
+
+bool NetProtocolCurl::FoldersFromTop(const wxString& folder, std::vector<ServerCommand>& commands) const
+{
+    static constexpr ServerType kSlashPaths[] = {ServerTypeAuto,  ServerTypeUNIX,    ServerTypeMLSD,  ServerTypeAIX,
+                                                 ServerTypeOS9000, ServerTypeTandemOSS, ServerTypeVShell};
+    if (std::find(std::begin(kSlashPaths), std::end(kSlashPaths), settings_.serverType) == std::end(kSlashPaths) ||
+        !folder.StartsWith("/"))
+        return false;
+    // The names in the bytes the request itself gives them; no byte of a name is a "/".
+    const std::string bytes =
+        RemotePathBytes(settings_.serverType, folder, &nonUtf8Names_, remotePath_, &addressNames_);
+    if (settings_.cwdMethod == 1) {
+        commands.emplace_back("CWD " + folder, "CWD " + bytes);
+        return true;
+    }
+    commands.emplace_back("CWD /");
+    const wxArrayString names = wxSplit(folder, '/', '\0');
+    size_t at = 0;
+    for (const wxString& name : names) {
+        const size_t end = std::min(bytes.find('/', at), bytes.size());
+        if (!name.empty())
+            commands.emplace_back("CWD " + name, "CWD " + bytes.substr(at, end - at));
+        at = end + 1;
+    }
+    return true;
+}
 
 bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter, bool home)
 {
@@ -59,7 +88,14 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     listedNonUtf8_.clear();
     listingState_ = FTPListingState();
 
+    // The library lists a folder the server session is still in as the session has it: removed and made again
+    // since, the removed one, with nothing in it. The session is taken there anew, one folder at a time from the
+    // top as the library itself goes, or else by a new connection.
     std::vector<ServerCommand> quote, postQuote;
+    const bool again = !IsSftp() && !sessionFolderUrl_.empty() && url_.BeforeLast('/') == sessionFolderUrl_;
+    const bool fresh = again && !FoldersFromTop(folder, quote);
+    if (fresh)
+        SetOption(vd::TransferOption::FreshConnect, 1);
     CurrentFolderQuery(quote, postQuote);
     if (!IsSftp() && !listFilter.empty())
         api_->setText(session_, vd::TransferOption::CustomRequest, ("LIST " + listFilter).mb_str());
@@ -67,6 +103,8 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         SetOption(vd::TransferOption::CustomRequest, wxString());
     Perform(quote, postQuote);
     SetOption(vd::TransferOption::CustomRequest, wxString());
+    if (fresh)
+        SetOption(vd::TransferOption::FreshConnect, 0LL);
 
     errorString_ = retCode_ == vd::kTransferOk ? _("Directory listing completed successfully.") : CodeText(retCode_);
     if (retCode_ == vd::kTransferPartialFile && settings_.serverType == ServerTypeOpenVMS &&

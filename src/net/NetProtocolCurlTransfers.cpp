@@ -155,7 +155,7 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
                                    wxDateTime* psDatetimeToSet)
 {
     const CommandSwitch running(command_, FileDownloadCmd);
-    if (!DoConnectionSetup(false))
+    if (!DoConnectionSetup(false) || !CommandSafe(fullRemoteFilePath))
         return false;
     ResetProgress();
     fullRemoteFilePath_ = fullRemoteFilePath;
@@ -330,6 +330,8 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
     name_ = name;
     fullRemoteFilePath_ =
         BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false);
+    if (!CommandSafe(fullRemoteFilePath_))
+        return false;
     wxString prefix = name;
     for (const char c : {'/', '\\'})
         prefix.Replace(wxString(c), "_");

@@ -83,10 +83,14 @@ wxString OpenVms(const wxString& remotePath, wxString name, bool isDir)
 // A name in the ISO-8859-1 bytes it was listed in, or in UTF-8.
 std::string Bytes(const wxString& text, bool listed)
 {
-    // A name a folder side read from a server or a mirror keeps each byte that is not UTF-8 as a kept-byte
-    // character: it goes back as that byte, where plain UTF-8 would give no bytes at all.
-    if (!listed)
-        return vd::EncodeUtf8Bytewise(text.ToStdWstring());
+    // A name a folder side read from a server or a mirror keeps each byte that is not UTF-8 as U+DC00 + byte: it
+    // goes back as that byte, where plain UTF-8 would give no bytes at all. A name with a character that has no
+    // bytes never gets here: the command naming it is refused (RemoteNameSendable).
+    if (!listed) {
+        std::string out;
+        vd::EncodeUtf8EscapedBytes(text.ToStdWstring(), out);
+        return out;
+    }
     const wxScopedCharBuffer bytes = text.mb_str(wxConvISO8859_1);
     return std::string(bytes.data(), bytes.length());
 }
@@ -193,6 +197,12 @@ bool MayBeReadFromLatin1(const wxString& text)
 }
 
 } // namespace
+
+bool RemoteNameSendable(const wxString& text)
+{
+    std::string bytes;
+    return vd::EncodeUtf8EscapedBytes(text.ToStdWstring(), bytes);
+}
 
 wxString ServerText(const char* bytes, size_t size)
 {

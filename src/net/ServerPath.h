@@ -41,6 +41,10 @@ wxString SanitizePathComponent(wxString name);
 // A name or text from a server: UTF-8 when it is well formed (no overlong forms such as E0 80 AF, which would
 // hide a "/", no surrogates, nothing above U+10FFFF), else byte for byte as ISO-8859-1.
 wxString ServerText(const char* bytes, size_t size);
+// Whether a remote path has bytes to be sent in: false when it holds a character that has none (a surrogate
+// other than the U+DC80 to U+DCFF a listing keeps a byte that is not UTF-8 as, a value above U+10FFFF), which
+// would otherwise reach the server as another name.
+bool RemoteNameSendable(const wxString& text);
 
 // A remote path as the key of the tables below: without the leading, trailing and doubled "/", so "/a/b/" and
 // "a//b" are one path.

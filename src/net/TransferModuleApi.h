@@ -44,6 +44,7 @@ enum class TransferOption : int {
     WebPage,
     TotalTimeout, // seconds the whole request may take
     MaxFileSize,  // bytes; a larger body the server announces is refused before it comes
+    FreshConnect, // 1: the next request on a new connection rather than the one kept
 };
 
 // The lists of commands sent around one request.

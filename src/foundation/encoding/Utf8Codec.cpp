@@ -141,6 +141,23 @@ std::wstring DecodeUtf8EscapingBadBytes(const char* bytes, std::size_t size)
     return DecodeReplacingBadBytes(bytes, size, [](unsigned char b) { return static_cast<wchar_t>(0xDC00 + b); });
 }
 
+bool EncodeUtf8EscapedBytes(const std::wstring& text, std::string& out)
+{
+    out.clear();
+    out.reserve(text.size());
+    std::string one;
+    for (wchar_t wc : text) {
+        const auto cp = static_cast<std::uint32_t>(wc);
+        if (cp >= 0xDC80 && cp <= 0xDCFF)
+            out.push_back(static_cast<char>(cp - 0xDC00));
+        else if (EncodeUtf8Strict(std::wstring(1, wc), one))
+            out += one;
+        else
+            return false;
+    }
+    return true;
+}
+
 void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out)
 {
     static constexpr char kReplacement[] = "\xEF\xBF\xBD";

@@ -24,6 +24,9 @@ void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out);
 // each byte that is not part of one as U+DC00 + byte (U+DC80 to U+DCFF, which no well-formed sequence decodes to,
 // encoded surrogates included), so that every name goes back to its own bytes and two names never meet.
 std::wstring DecodeUtf8EscapingBadBytes(const char* bytes, std::size_t size);
+// Its inverse: each U+DC80 to U+DCFF as the byte it stands for, every other character as UTF-8. False (and `out`
+// unspecified) for a character that has no bytes: another surrogate, or a value above U+10FFFF.
+bool EncodeUtf8EscapedBytes(const std::wstring& text, std::string& out);
 // File names are bytes that need not be UTF-8. Read bytewise, each byte of a malformed sequence becomes
 // kRawByteBase plus the byte (the code points the toolkit's file-name converter uses, so its file calls reach the
 // same file), and written bytewise it turns back into that byte: every name survives the round trip. A well-formed

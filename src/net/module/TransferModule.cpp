@@ -265,6 +265,7 @@ int SetNumber(vd::TransferSession* s, TransferOption option, long long value)
         return curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, v > 0 ? 1L : 0L);
     case TransferOption::TotalTimeout: return curl_easy_setopt(h, CURLOPT_TIMEOUT, v);
     case TransferOption::MaxFileSize: return curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(value));
+    case TransferOption::FreshConnect: return curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, v);
     default: return CURLE_BAD_FUNCTION_ARGUMENT;
     }
 }

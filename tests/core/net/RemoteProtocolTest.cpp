@@ -4,6 +4,8 @@
 // transfer, an abort, hostile names) is told as itself with nothing half-written left under a real name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +145,22 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
     EXPECT_FALSE(fs::exists(sandbox / name));
     EXPECT_EQ(readBytes(sandbox / std::string(renamed.utf8_str())), kContent);
 
+    // A name with a character that has no bytes is refused with the reason, and the file of the name without that
+    // character is left alone.
+    const fs::path near = local_.write("d.txt", "near");
+    ASSERT_TRUE(protocol->FileUploadStart(folder + "d.txt", near.string())) << protocol->GetErrorString();
+    for (const wchar_t bad : {wchar_t(0xDC41), wchar_t(0xD800)}) {
+        const wxString unsendable = folder + "d" + wxString(wxUniChar(bad)) + ".txt";
+        EXPECT_FALSE(protocol->FileDeleteStart(unsendable));
+        EXPECT_TRUE(protocol->GetErrorString().Contains("no bytes")) << protocol->GetErrorString();
+        EXPECT_FALSE(protocol->FileDownloadStart(folder, "d" + wxString(wxUniChar(bad)) + ".txt",
+                                                 (local_ / "got.txt").string(), nullptr));
+        EXPECT_FALSE(fs::exists(local_ / "got.txt")) << "another file was fetched";
+    }
+    EXPECT_EQ(readBytes(sandbox / "d.txt"), "near");
+    fs::remove(sandbox / "d.txt");
+    fs::remove(near);
+
     // Bare names are in the folder last listed.
     ASSERT_TRUE(protocol->ListStart(folder, wxString(), false));
     ASSERT_TRUE(protocol->FileDeleteStart(renamed)) << protocol->GetErrorString();
@@ -163,6 +181,36 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
 
 // Run over one connection of each protocol and login: the data connection and the pass phrase change nothing here.
 class RemoteItems : public RemoteConnection {};
+
+// A folder removed and made again on the server while the connection stays lists what it holds now, the same
+// folder listed twice running too: never the removed folder the server session was left in, which lists nothing.
+TEST_P(RemoteItems, AFolderMadeAgainUnderALiveConnectionListsItsNewEntries)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_again");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox / "sub");
+    std::ofstream(sandbox / "sub/old.txt") << "old";
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_again/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    for (const wxString& listed : {folder, folder + "sub/"}) {
+        SCOPED_TRACE(listed.utf8_string());
+        ASSERT_TRUE(protocol->ListStart(listed, wxString(), false)) << protocol->GetErrorString();
+        fs::remove_all(sandbox);
+        fs::create_directories(sandbox / "sub");
+        std::ofstream(sandbox / "new.txt") << "new";
+        std::ofstream(sandbox / "sub/new.txt") << "new";
+        ASSERT_TRUE(protocol->ListStart(listed, wxString(), false)) << protocol->GetErrorString();
+        std::vector<std::string> names;
+        for (const korta::FileItem& item : protocol->GetFileItemList())
+            names.push_back(item.name.utf8_string());
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> now =
+            listed == folder ? std::vector<std::string>{"new.txt", "sub"} : std::vector<std::string>{"new.txt"};
+        EXPECT_EQ(names, now);
+    }
+}
 
 TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
 {

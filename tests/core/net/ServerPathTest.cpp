@@ -157,6 +157,36 @@ TEST(ServerPath, ListedNonUtf8NamesAreSentInTheirBytesInEachSyntax)
     }
 }
 
+// A name not among the listed ones goes in UTF-8, but for the U+DC80 to U+DCFF a folder side keeps a byte that is
+// not UTF-8 as, which goes as that byte. A character that has no bytes makes the name unsendable, so that it is
+// refused rather than sent as another name.
+TEST(ServerPath, UnlistedNamesGoInUtf8ButForTheBytesASideKept)
+{
+    struct Case {
+        const char* name;
+        std::wstring path;
+        const char* bytes; // null: not sendable
+    };
+    const Case cases[] = {
+        {"letters beyond ASCII", L"/a/caf\u00e9.txt", "/a/caf\xc3\xa9.txt"},
+        {"beyond the basic plane", L"/a/x\U0001F600", "/a/x\xf0\x9f\x98\x80"},
+        {"a kept byte", std::wstring(L"/a/d") + wchar_t(0xDCE9) + L".txt", "/a/d\xe9.txt"},
+        {"the lowest and highest kept bytes", std::wstring(L"/") + wchar_t(0xDC80) + wchar_t(0xDCFF), "/\x80\xff"},
+        {"a well-formed character of the private planes", L"/a/x\U00100080", "/a/x\xf4\x80\x82\x80"},
+        {"a low surrogate below the kept bytes", std::wstring(L"/a/d") + wchar_t(0xDC41) + L".txt", nullptr},
+        {"a high surrogate", std::wstring(L"/a/d") + wchar_t(0xD800) + L".txt", nullptr},
+        {"beyond U+10FFFF", std::wstring(L"/a/d") + wchar_t(0x110000) + L".txt", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path(c.path);
+        EXPECT_EQ(RemoteNameSendable(path), c.bytes != nullptr);
+        if (c.bytes) {
+            EXPECT_EQ(RemotePathBytes(ServerTypeUNIX, path, nullptr), c.bytes);
+        }
+    }
+}
+
 // A path asked for before its folders were listed: the folders to list are those naming a component a listing
 // could have read from ISO-8859-1 (letters beyond ASCII, none beyond that set) and has not listed yet.
 TEST(ServerPath, TheFoldersToListNameEachComponentThatMayBeListedInOtherBytes)

@@ -536,6 +536,8 @@ TEST_P(FolderRemoteServer, ADeeperNameInOtherBytesIsCopiedComparedAndDeletedByTh
         vdMDIChildFrame* f = CompareWithRemote(a, kFMSFull);
         ASSERT_NE(f, nullptr);
         CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        ASSERT_TRUE(Row(tree, "d\xc3\xa9.txt").IsOk() && Row(tree, "same.txt").IsOk())
+            << "both sides show the rows" << OutputText();
         EXPECT_EQ(tree->GetItemTextColorIndex(Row(tree, "d\xc3\xa9.txt")),
                   tree->GetItemTextColorIndex(Row(tree, "same.txt")))
             << "the server's file has the local file's bytes";
@@ -543,6 +545,8 @@ TEST_P(FolderRemoteServer, ADeeperNameInOtherBytesIsCopiedComparedAndDeletedByTh
         std::ofstream(fs::path(a) / utf8, std::ios::binary) << "local!";
         ASSERT_TRUE(CompareAgain(*f));
         tree = f->View<vdFolderView>().FolderTree(2);
+        ASSERT_TRUE(Row(tree, "d\xc3\xa9.txt").IsOk() && Row(tree, "same.txt").IsOk())
+            << "both sides show the rows" << OutputText();
         EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "d\xc3\xa9.txt")),
                   tree->GetItemTextColorIndex(Row(tree, "same.txt")));
         Select(*f, {"d\xc3\xa9.txt"});

@@ -179,5 +179,8 @@ TEST(Utf8Codec, BytesTheScanKeptShowAsEscapesAndWriteBackAsThemselves)
         const std::wstring wide = vd::DecodeUtf8EscapingBadBytes(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(vd::EscapeNameForDisplay(wide), c.shown);
         EXPECT_EQ(vd::EncodeUtf8Bytewise(wide), c.bytes);
+        std::string back;
+        EXPECT_TRUE(vd::EncodeUtf8EscapedBytes(wide, back));
+        EXPECT_EQ(back, c.bytes);
     }
 }
