@@ -304,7 +304,7 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
             ReloadChangedSide(s);
         }
     }
-    RefreshAfterReload();
+    RefreshAfterReload(true);
     return false;
 }
 

@@ -332,8 +332,9 @@ protected:
     // (and sets m_bAll for All and None), wxID_CLOSE: the question was closed unanswered. Without a window
     // nothing is reloaded.
     virtual int AskToReloadChangedFile(int side, const std::wstring& path);
-    // Compares again after a reload; the window side runs its compare.
-    virtual void RefreshAfterReload() {}
+    // Compares again after a reload; the window side runs its compare. A command that asked (a save) ends
+    // first with bOnceCommandEnds: it would otherwise end the busy state of the compare it started.
+    virtual void RefreshAfterReload(bool /*bOnceCommandEnds*/ = false) {}
     // Asks about the table changes not yet saved of `sides` (bit 1 side 1, bit 2 side 2) before other sides are
     // read again; false when the user cancelled or a save failed. Without a window nothing is asked. At the
     // program's exit a side answered No keeps its changes (the table controller's TryToSaveTables).
