@@ -240,16 +240,22 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
 
 int vdCompareSession::InputSideOf(const std::wstring& path) const
 {
-    for (int side = 1; side <= 3 && !path.empty(); ++side) {
+    const wxFileName target(path);
+    for (int side = 1; side <= 3 && !path.empty() && m_pSessionDetails; ++side) {
         const std::wstring watched = GetWatchedPath(side);
-        if (!watched.empty() && wxFileName(watched).SameAs(wxFileName(path)))
+        if (watched.empty())
+            continue;
+        const std::wstring working = m_pSessionDetails->GetFileName(side);
+        if (wxFileName(watched).SameAs(target) || (!working.empty() && wxFileName(working).SameAs(target)))
             return side;
     }
     return 0;
 }
 
-void vdCompareSession::RecordWrittenInput(const std::wstring& path)
+void vdCompareSession::RecordInputTime(const std::wstring& path)
 {
+    // Compare workers open their files at once.
+    const std::lock_guard<std::mutex> recording(m_recordTimesLock);
     if (const int side = InputSideOf(path)) {
         RecordWatchedTime(side);
         m_bWriteUnconfirmed[vd::ZeroBasedOf(side)] = false;
