@@ -2,6 +2,7 @@
 // reload, and the reload itself.
 #include <cstddef>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -55,6 +56,31 @@ bool ChangedSince(const vdSessionDetails& d, std::size_t slot, std::time_t time,
         return false;
     const vdSessionDetails::stRecordedSize& recorded = d.m_fileSizeAt[slot];
     return time != stored || (recorded.at == stored && recorded.size != size);
+}
+
+// What one side's watched file holds now: its time and size, and whether they differ from the recorded ones.
+struct stInputNow {
+    bool present = false;
+    std::time_t time = 0;
+    std::uint64_t size = 0;
+    bool changed = false;
+};
+
+// Each side's watched file as it is now; a side without an existing input is not present.
+std::array<stInputNow, 3> InputsNow(const vdCompareSession& session, const vdSessionDetails& d, bool bFolders)
+{
+    std::array<stInputNow, 3> inputs{};
+    for (int side = 1; side <= 3; ++side) {
+        const std::wstring path = session.GetWatchedPath(side);
+        if (path.empty() || !InputExists(path, bFolders))
+            continue;
+        stInputNow& in = inputs[static_cast<std::size_t>(vd::ZeroBasedOf(side))];
+        in.present = true;
+        in.time = ModificationTime(path);
+        in.size = korta_util::VD_GetFileSize(path.c_str());
+        in.changed = ChangedSince(d, static_cast<std::size_t>(vd::ZeroBasedOf(side)), in.time, in.size);
+    }
+    return inputs;
 }
 
 } // namespace
@@ -190,19 +216,12 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
         recording.lock();
     // The sides changed since their times were stored, with the times read now; a side never recorded is only
     // recorded.
-    std::time_t now[3] = {};
-    std::uint64_t size[3] = {};
+    const std::array<stInputNow, 3> inputs = InputsNow(*this, d, bDirModes != 0);
     bool changed[3] = {};
-    for (int side = 1; side <= 3; ++side) {
-        const std::wstring path = GetWatchedPath(side);
-        if (path.empty() || !InputExists(path, bDirModes != 0))
-            continue;
-        const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(side));
-        now[slot] = ModificationTime(path);
-        size[slot] = korta_util::VD_GetFileSize(path.c_str());
-        changed[slot] = mayAsk && ChangedSince(d, slot, now[slot], size[slot]);
-        if (!changed[slot])
-            Record(d, slot, now[slot], size[slot]);
+    for (std::size_t slot = 0; slot < inputs.size(); ++slot) {
+        changed[slot] = mayAsk && inputs[slot].changed;
+        if (inputs[slot].present && !changed[slot])
+            Record(d, slot, inputs[slot].time, inputs[slot].size);
     }
     // Nothing is read again before every side is answered: the sides to reload, bit 1 side 1 to bit 4 side 3.
     unsigned char reload = 0;
@@ -220,7 +239,7 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
             if (other == side ? yes : all && changed[static_cast<std::size_t>(vd::ZeroBasedOf(other))])
                 reload |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(other));
         // The time read now is the one asked about: the same change is not asked about again.
-        Record(d, slot, now[slot], size[slot]);
+        Record(d, slot, inputs[slot].time, inputs[slot].size);
     }
     if (reload == 0)
         return 1;
@@ -240,16 +259,22 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
 
 int vdCompareSession::InputSideOf(const std::wstring& path) const
 {
-    for (int side = 1; side <= 3 && !path.empty(); ++side) {
+    const wxFileName target(path);
+    for (int side = 1; side <= 3 && !path.empty() && m_pSessionDetails; ++side) {
         const std::wstring watched = GetWatchedPath(side);
-        if (!watched.empty() && wxFileName(watched).SameAs(wxFileName(path)))
+        if (watched.empty())
+            continue;
+        const std::wstring working = m_pSessionDetails->GetFileName(side);
+        if (wxFileName(watched).SameAs(target) || (!working.empty() && wxFileName(working).SameAs(target)))
             return side;
     }
     return 0;
 }
 
-void vdCompareSession::RecordWrittenInput(const std::wstring& path)
+void vdCompareSession::RecordInputTime(const std::wstring& path)
 {
+    // Compare workers open their files at once.
+    const std::lock_guard<std::mutex> recording(m_recordTimesLock);
     if (const int side = InputSideOf(path)) {
         RecordWatchedTime(side);
         m_bWriteUnconfirmed[vd::ZeroBasedOf(side)] = false;
@@ -266,20 +291,9 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
     const int side = InputSideOf(path);
     if (side == 0)
         return true;
-    bool changed[3] = {};
-    std::time_t now[3] = {};
-    std::uint64_t size[3] = {};
-    for (int s = 1; s <= 3; ++s) {
-        const std::wstring watched = GetWatchedPath(s);
-        if (watched.empty() || !wxFileExists(watched))
-            continue;
-        const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(s));
-        now[slot] = ModificationTime(watched);
-        size[slot] = korta_util::VD_GetFileSize(watched.c_str());
-        changed[slot] = ChangedSince(d, slot, now[slot], size[slot]);
-    }
+    const std::array<stInputNow, 3> inputs = InputsNow(*this, d, false);
     const auto target = static_cast<std::size_t>(vd::ZeroBasedOf(side));
-    if (!changed[target] && !m_bWriteUnconfirmed[target])
+    if (!inputs[target].changed && !m_bWriteUnconfirmed[target])
         return true;
     int answer = 0;
     {
@@ -289,7 +303,7 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
     }
     // The change has been asked about, so coming back to the session does not ask again; a save not answered
     // still asks until the file is written or read again.
-    Record(d, target, now[target], size[target]);
+    Record(d, target, inputs[target].time, inputs[target].size);
     m_bWriteUnconfirmed[target] = answer != wxID_OK && answer != wxID_CANCEL;
     if (answer == wxID_CANCEL)
         return true;
@@ -299,12 +313,12 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
     const bool all = m_bAll != 0;
     for (int s = 1; s <= 3; ++s) {
         const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(s));
-        if (s == side || (all && changed[slot])) {
-            Record(d, slot, now[slot], size[slot]);
+        if (s == side || (all && inputs[slot].changed)) {
+            Record(d, slot, inputs[slot].time, inputs[slot].size);
             ReloadChangedSide(s);
         }
     }
-    RefreshAfterReload();
+    RefreshAfterReload(true);
     return false;
 }
 

@@ -225,7 +225,8 @@ public:
     // The file whose time is watched for side 1..3: a converted document's own file, else the input
     // without a trailing '/'; empty when the side holds no input.
     std::wstring GetWatchedPath(int side) const;
-    // The side 1..3 whose watched file is the one at path, 0 for none.
+    // The side 1..3 whose watched file, or whose working file (a converted document's text), is the one at
+    // path, 0 for none.
     int InputSideOf(const std::wstring& path) const;
     // Stores the current time and size of every existing input.
     void StoreWatchedTimes();
@@ -237,7 +238,7 @@ public:
     // asked again next time. True when the write may go on; a path that is no input's, and a file gone from
     // disk, are written without a question.
     bool MayWriteOverInput(const std::wstring& path) override;
-    void RecordWrittenInput(const std::wstring& path) override;
+    void RecordInputTime(const std::wstring& path) override;
     // Records the inputs' times as a compare reads their files, as opening a text file does, so that another
     // program's later change is asked about; nothing while a check that may ask is under way.
     void RecordTimesOnRead();
@@ -332,8 +333,9 @@ protected:
     // (and sets m_bAll for All and None), wxID_CLOSE: the question was closed unanswered. Without a window
     // nothing is reloaded.
     virtual int AskToReloadChangedFile(int side, const std::wstring& path);
-    // Compares again after a reload; the window side runs its compare.
-    virtual void RefreshAfterReload() {}
+    // Compares again after a reload; the window side runs its compare. A command that asked (a save) ends
+    // first with bOnceCommandEnds: it would otherwise end the busy state of the compare it started.
+    virtual void RefreshAfterReload(bool /*bOnceCommandEnds*/ = false) {}
     // Asks about the table changes not yet saved of `sides` (bit 1 side 1, bit 2 side 2) before other sides are
     // read again; false when the user cancelled or a save failed. Without a window nothing is asked. At the
     // program's exit a side answered No keeps its changes (the table controller's TryToSaveTables).

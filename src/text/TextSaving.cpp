@@ -98,7 +98,7 @@ bool CTextSaving::WritePane(int pane, unsigned char table, const std::wstring& t
     RestoreReadOnlyMode();
     // The session's own write is no other program's change: later saves and checks compare with it.
     if (written)
-        m_tm.m_pParentSession->GetTextContext()->RecordWrittenInput(target);
+        m_tm.m_pParentSession->GetTextContext()->RecordInputTime(target);
     return written;
 }
 
@@ -342,7 +342,11 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         if (vd::TextPaneFrameView* frame = m_tm.m_pParentSession->GetPaneFrame(vd::OneBasedOf(slot)))
             frame->SetPathText(d->GetFileName(vd::OneBasedOf(slot)), d->GetFileName(vd::OneBasedOf(slot)), true);
     }
-    m_tm.m_pParentSession->GetTextContext()->DateFilesOnRefresh(0, 1, 1, 0);
+    // Only the files written are what the session now holds: a side not saved keeps its time, so another
+    // program's change to it is still asked about. A document is recorded after its text went back into it.
+    for (int slot = 0; slot < 3; ++slot)
+        if (saved[slot])
+            m_tm.m_pParentSession->GetTextContext()->RecordInputTime(d->GetFileName(vd::OneBasedOf(slot)));
     if (saved[1])
         state.m_bSaveFileSecond = 1;
     m_tm.SetNeedScrollData(false, false);

@@ -16,15 +16,11 @@ public:
     int SessionAbortState() const override { return abortState_; }
     bool TextLite() const override { return textLite_; }
     void RegisterTempFile(const std::wstring& path) override { tempFiles.push_back(path); }
-    int DateFilesOnRefresh(int, int, int, int) override
-    {
-        ++dateRefreshes;
-        return 1;
-    }
+    void RecordInputTime(const std::wstring& path) override { recordedInputs.push_back(path); }
 
     int mode_;
     bool textLite_;
     int abortState_ = 0;
-    int dateRefreshes = 0;
+    std::vector<std::wstring> recordedInputs;
     std::vector<std::wstring> tempFiles;
 };

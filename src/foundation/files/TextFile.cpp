@@ -96,7 +96,7 @@ int CTextFile::Open(int* pbLargeFile, bool bCreate)
     }
     const vd::AppServices* app = vd::GetAppServices();
     if (m_pParentSession && !(app && app->m_bForbidDetectFileOnChage))
-        m_pParentSession->DateFilesOnRefresh(0, 1, 1, 0);
+        m_pParentSession->RecordInputTime(GetFilePathNew(0));
 
     if (pbLargeFile && *pbLargeFile)
         m_bMapFileEntirely = 0;

@@ -41,8 +41,8 @@ public:
     virtual void CompareWorkerFailed(const std::wstring& /*why*/) {}
     // Busy (1) or normal (0) cursor for the session's window; nothing without a window.
     virtual void SendCursorStateEvt(int) {}
-    // Called as (0, 1, 1, 0) when a compared file is opened: stores the dates of the session's input
-    // files; 0 when the session has no data, else 1. Without a window there is nothing to store.
+    // With bOpen set, stores the dates of all the session's input files; 0 when the session has no data,
+    // else 1. Without a window there is nothing to store.
     virtual int DateFilesOnRefresh(int /*bDirModes*/, int /*bOpen*/, int /*bRefresh*/, int /*bForceToUpdate*/)
     {
         return 0;
@@ -50,9 +50,9 @@ public:
     // Whether the session may write over the file at path: false when another program changed that input since
     // the session read it and the user did not choose to write over it. Without a session nothing was read.
     virtual bool MayWriteOverInput(const std::wstring& /*path*/) { return true; }
-    // The session wrote the file at path itself: when it is an input's, its time now is the one a later check
-    // compares with.
-    virtual void RecordWrittenInput(const std::wstring& /*path*/) {}
+    // The session read or wrote the file at path itself: when it is an input's, its time now is the one a later
+    // check compares with, and a save question about it left unanswered is settled. Other inputs keep theirs.
+    virtual void RecordInputTime(const std::wstring& /*path*/) {}
     // Makes the backup of a file about to be overwritten, as the application's backup settings say: 1 done
     // or not wanted, 0 failed (the user was told). A saver stops on 0, so the file keeps its old bytes.
     // Without a session there are no backup settings, and so no backup is wanted.

@@ -379,7 +379,7 @@ public:
     // The changed-file question, asked with the main window as its parent.
     int AskToReloadChangedFile(int side, const std::wstring& path) override;
     // Compares the session again, reading the reloaded files.
-    void RefreshAfterReload() override;
+    void RefreshAfterReload(bool bOnceCommandEnds = false) override;
 
     // Text pane 1, 2 or 3 of the text layout; null for another number or a pane the session has not made.
     vdxTextCompareFrm* TextPane(int pane) const { return TextView().TextPane(pane); }

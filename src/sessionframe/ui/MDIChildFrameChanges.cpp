@@ -25,8 +25,12 @@ int vdMDIChildFrame::AskToReloadChangedFile(int, const std::wstring& path)
     return answer == wxID_OK || answer == wxID_CANCEL ? answer : wxID_CLOSE;
 }
 
-void vdMDIChildFrame::RefreshAfterReload()
+void vdMDIChildFrame::RefreshAfterReload(bool bOnceCommandEnds)
 {
+    if (bOnceCommandEnds) {
+        CallAfter([this] { RefreshAfterReload(false); });
+        return;
+    }
     // A table compare reads both sides again whole: the refresh command offers the other side's changes first.
     if (korta_util::IsTableMode(GetCompareMode())) {
         GoTool().OnRefresh();

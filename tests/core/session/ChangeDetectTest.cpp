@@ -40,7 +40,7 @@ protected:
             answers.erase(answers.begin());
         return AnswerChangedFilePrompt(a);
     }
-    void RefreshAfterReload() override { ++refreshes; }
+    void RefreshAfterReload(bool) override { ++refreshes; }
 };
 
 class ChangeDetect : public vdtest::ConfigHome {

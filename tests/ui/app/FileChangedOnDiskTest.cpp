@@ -473,33 +473,72 @@ TEST_F(FileChangedOnDisk, SavingBothPanesAsksAboutEachChangedFile)
     Rewrite(right, "right on disk\nTWO\n");
     int asked = 0;
     std::vector<std::wstring> named;
-    ModalScript script([&](wxDialog* d) {
-        auto* q = dynamic_cast<CCDetectFilesOnChage*>(d);
-        if (!q) {
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            d->GetEventHandler()->ProcessEvent(ok);
-            return;
-        }
-        std::wstring label = q->m_lblMessage->GetLabel().ToStdWstring();
-        std::erase(label, L'\n');
-        named.push_back(label);
-        // The first question is closed, the second answered No.
-        if (++asked == 1)
-            d->Close();
-        else {
-            wxCommandEvent no(wxEVT_BUTTON, wxID_NO);
-            d->GetEventHandler()->ProcessEvent(no);
-        }
-    });
-    Command(ID_FILE_SAVE_CHANGES);
-    ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
-    ASSERT_TRUE(WaitForCompare(page));
+    {
+        ModalScript script([&](wxDialog* d) {
+            auto* q = dynamic_cast<CCDetectFilesOnChage*>(d);
+            if (!q) {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                d->GetEventHandler()->ProcessEvent(ok);
+                return;
+            }
+            std::wstring label = q->m_lblMessage->GetLabel().ToStdWstring();
+            std::erase(label, L'\n');
+            named.push_back(label);
+            // The first question is closed, the second answered No.
+            if (++asked == 1)
+                d->Close();
+            else {
+                wxCommandEvent no(wxEVT_BUTTON, wxID_NO);
+                d->GetEventHandler()->ProcessEvent(no);
+            }
+        });
+        Command(ID_FILE_SAVE_CHANGES);
+        ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+        ASSERT_TRUE(WaitForCompare(page));
+    }
     ASSERT_EQ(asked, 2);
     EXPECT_NE(named[0].find(wxString::FromUTF8(left).ToStdWstring()), std::wstring::npos);
     EXPECT_NE(named[1].find(wxString::FromUTF8(right).ToStdWstring()), std::wstring::npos);
     EXPECT_EQ(readBytes(left), "left on disk\ntwo\n");
     EXPECT_EQ(readBytes(right), "right typed\nTWO\n");
     EXPECT_NE(tm->Saving().OnUpdateMSave(), 0) << "the left edit waits to be saved";
+
+    // The right pane's write settles the right file alone: the next save asks about the left file again.
+    {
+        SaveScript again(kClosed);
+        Command(ID_FILE_SAVE_CHANGES);
+        ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+        ASSERT_TRUE(WaitForCompare(page));
+        EXPECT_EQ(again.asked, 1);
+    }
+    EXPECT_EQ(readBytes(left), "left on disk\ntwo\n");
+}
+
+// A save writes one pane: the other pane's file, changed on disk meanwhile, is still asked about when the session
+// comes back to the front, and Yes shows what that file now holds.
+TEST_F(FileChangedOnDisk, ASaveOfOnePaneLeavesAChangeToTheOtherFileToBeAskedAbout)
+{
+    const std::string left = Write("left.txt", "one\ntwo\n"), right = Write("right.txt", "one\nTWO\n");
+    vdSessionPage* page = Opened(left, right);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetSessionFrame()->GetTextModes()->Editing().WriteEditedLine(0, 0, "left typed\n"));
+    Pump();
+    Rewrite(right, "right on disk\nTWO\n");
+    {
+        SaveScript script(wxID_NO);
+        Command(ID_FILE_SAVE_CHANGES);
+        ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+        ASSERT_TRUE(WaitForCompare(page));
+        EXPECT_EQ(script.asked, 0) << "the left file was not changed by another program";
+    }
+    ASSERT_EQ(readBytes(left), "left typed\ntwo\n");
+    ModalClicks yes = Answer(wxID_OK);
+    Activate();
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_EQ(yes.shown, 1);
+    EXPECT_NE(message_.find(wxString::FromUTF8(right).ToStdWstring()), std::wstring::npos);
+    EXPECT_TRUE(PumpUntil([&] { return Row(page, 2, 0) == "right on disk"; })) << Row(page, 2, 0);
+    EXPECT_EQ(Row(page, 1, 0), "left typed");
 }
 
 // Closing the session saves on Yes: a changed file's question closed unanswered keeps the session open with its

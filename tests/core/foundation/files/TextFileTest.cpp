@@ -286,11 +286,12 @@ TEST(TextFile, OpeningRecordsTheSessionDatesUnlessForbidden)
     vd::InstallAppServices(&app);
     CTextFile file(&session, 0, 1, small.wstring().c_str(), 1);
     ASSERT_EQ(file.Open(nullptr, false), 0);
-    EXPECT_EQ(session.dateRefreshes, 1);
+    // The file opened is the one recorded, no other input.
+    EXPECT_EQ(session.recordedInputs, std::vector<std::wstring>{small.wstring()});
     file.Close();
     app.m_bForbidDetectFileOnChage = 1;
     ASSERT_EQ(file.Open(nullptr, false), 0);
-    EXPECT_EQ(session.dateRefreshes, 1);
+    EXPECT_EQ(session.recordedInputs.size(), 1u);
     vd::InstallAppServices(nullptr);
 }
 
