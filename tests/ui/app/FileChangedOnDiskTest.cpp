@@ -458,6 +458,34 @@ TEST_F(FileChangedOnDisk, ASaveOverAFileChangedOnDiskAsksFirst)
     }
 }
 
+// All to a save's question reads again every file changed on disk, not only the one the save would write.
+TEST_F(FileChangedOnDisk, AllToASaveQuestionReadsEveryChangedFileAgain)
+{
+    const std::string left = Write("left.txt", "one\ntwo\n");
+    vdSessionPage* page = OpenedWithEdit(left);
+    ASSERT_NE(page, nullptr);
+    const std::string right = wxString(page->GetSessionFrame()->GetSessionDetails()->GetFileName(2)).utf8_string();
+    ASSERT_FALSE(right.empty());
+    Rewrite(left, "ONE on disk\ntwo\n");
+    Rewrite(right, "one\nright on disk\n");
+    {
+        SaveScript script(CCDetectFilesOnChage::kAllId);
+        Command(ID_FILE_SAVE_CHANGES);
+        ASSERT_TRUE(PumpUntil([&] { return !page->GetSessionFrame()->IsInProgress(); }));
+        ASSERT_TRUE(WaitForCompare(page));
+        EXPECT_EQ(script.asked, 1);
+    }
+    EXPECT_EQ(readBytes(left), "ONE on disk\ntwo\n");
+    EXPECT_EQ(readBytes(right), "one\nright on disk\n");
+    // The new lines pair up in the second row: the first holds the right file's "one" beside a gap.
+    EXPECT_TRUE(PumpUntil([&] { return Row(page, 1, 1) == "ONE on disk" && Row(page, 2, 1) == "right on disk"; }))
+        << Row(page, 1, 1) << " | " << Row(page, 2, 1);
+    // Both changes were answered: coming back asks nothing.
+    ModalClicks none(wxID_OK);
+    Activate();
+    EXPECT_EQ(none.shown, 0);
+}
+
 // Saving both panes at once asks about each changed file by itself: the pane whose question was closed keeps its
 // edit and its file, the other is written.
 TEST_F(FileChangedOnDisk, SavingBothPanesAsksAboutEachChangedFile)
