@@ -8,7 +8,10 @@ namespace {
 
 wxString Offset(long long pos) { return pos < 0 ? wxString("NA") : wxString::Format("%llX", pos); }
 
-wxString Length(long long pos, long long end) { return pos < 0 ? wxString("NA") : wxString::Format("%lld", end - pos + 1); }
+wxString Length(long long pos, long long end)
+{
+    return pos < 0 ? wxString("NA") : wxString::Format("%lld", end - pos + 1);
+}
 
 } // namespace
 
