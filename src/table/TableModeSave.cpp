@@ -88,7 +88,10 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
     const std::wstring previous = &sFileName == &sNewName ? std::wstring() : sFileName;
     const std::wstring target = sNewName.substr(0, kMaxPath);
     std::wstring why = target.empty() ? Tr("Cannot write to destination file !") : std::wstring();
-    if (target.empty() || !WriteSide(btFrameNum, target, previous, why)) {
+    // Another program's change to the file since the session read it is not written over unasked; what the
+    // user chose instead (reading it again, or no answer) has nothing more to tell.
+    const bool refused = !target.empty() && m_pFrame && !m_pFrame->MayWriteOverInput(target);
+    if (target.empty() || refused || !WriteSide(btFrameNum, target, previous, why)) {
         // Nothing counts as saved: the side keeps its name, its merges and their undo. An empty reason was
         // told by the step that failed.
         iMsgBoxRet = *pnResult = kAnswerCancel;
@@ -104,9 +107,10 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
         ForgetSavedChanges(btFrameNum);
     if (!sheet)
         (btFrameNum == 1 ? m_sFileName1 : m_sFileName2) = target;
-    // The file written is the session's own change: its new time is taken, not asked about.
+    // The file written is the session's own change: its new time is taken, not asked about. The other side
+    // keeps the time it was read with, so another program's change to it is still asked about.
     if (m_pFrame)
-        m_pFrame->DateFilesOnRefresh(0, 1, 0, 0);
+        m_pFrame->RecordInputTime(target);
     return true;
 }
 

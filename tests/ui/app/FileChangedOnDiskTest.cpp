@@ -10,6 +10,7 @@
 
 #include <wx/stattext.h>
 
+#include "ChangedFileAnswers.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -54,17 +55,7 @@ protected:
         page->OnRefresh();
         return WaitForCompare(page) ? page : nullptr;
     }
-    // Another program replaces the file, as editors save: a new file renamed over the old one. Its time moves on
-    // by a minute, as a later write's would.
-    void Rewrite(const std::string& path, const std::string& text)
-    {
-        const auto before = std::filesystem::last_write_time(path);
-        const std::string replacement = path + ".new";
-        std::ofstream(replacement, std::ios::binary | std::ios::trunc) << text;
-        std::filesystem::rename(replacement, path);
-        std::filesystem::last_write_time(path, before + std::chrono::minutes(1));
-    }
-    // A .docx of one paragraph per line, replaced as Rewrite replaces a file.
+    // A .docx of one paragraph per line, replaced as RewriteElsewhere replaces a file.
     void RewriteDocument(const std::string& path, const std::vector<std::string>& lines)
     {
         std::vector<std::string> runs;
@@ -128,7 +119,7 @@ TEST_F(FileChangedOnDisk, YesReloadsTheChangedFileAndComparesItsNewContent)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Row(page, 2, 1), "two");
 
-    Rewrite(right, "one\nTWO changed\n");
+    RewriteElsewhere(right, "one\nTWO changed\n");
     {
         ModalClicks yes = Answer(wxID_OK);
         Activate();
@@ -185,7 +176,7 @@ TEST_F(FileChangedOnDisk, NoKeepsTheViewAndIsNotAskedAgainForTheSameChange)
     const std::string left = Write("left.txt", "a\nb\n"), right = Write("right.txt", "a\nb\n");
     vdSessionPage* page = Opened(left, right);
     ASSERT_NE(page, nullptr);
-    Rewrite(left, "a\nB on disk\n");
+    RewriteElsewhere(left, "a\nB on disk\n");
     {
         ModalClicks no = Answer(wxID_NO);
         Activate();
@@ -201,7 +192,7 @@ TEST_F(FileChangedOnDisk, NoKeepsTheViewAndIsNotAskedAgainForTheSameChange)
     EXPECT_EQ(again.shown, 0);
 
     // A later change is a new one.
-    Rewrite(left, "a\nB again\n");
+    RewriteElsewhere(left, "a\nB again\n");
     Activate();
     EXPECT_TRUE(PumpUntil([&] { return again.shown == 1; }));
 }
@@ -236,7 +227,7 @@ TEST_F(FileChangedOnDisk, YesDropsTheReloadedPanesMergesAndEditsAndTheOtherPaneK
     ASSERT_EQ(Row(page, 1, 3), "four");
     ASSERT_EQ(Row(page, 2, 1), "two");
 
-    Rewrite(left, "ONE on disk\ntwo\nthree\n");
+    RewriteElsewhere(left, "ONE on disk\ntwo\nthree\n");
     {
         ModalClicks yes = Answer(wxID_OK);
         Activate();
@@ -295,7 +286,7 @@ TEST_F(FileChangedOnDisk, ReloadingTheMiddleOfThreeDropsItsMergesInBothPairsAndK
     ASSERT_TRUE(merge(true));
     ASSERT_EQ(Row(page, 3, 7), "m7") << "merged into pane 3";
 
-    Rewrite(middle, "A on disk\nm1\nb\nm3\nc\nm5\nd\nm7\ne\n");
+    RewriteElsewhere(middle, "A on disk\nm1\nb\nm3\nc\nm5\nd\nm7\ne\n");
     {
         ModalClicks yes = Answer(wxID_OK);
         Activate();
@@ -352,7 +343,7 @@ TEST_F(FileChangedOnDisk, ClosingOneSessionLeavesTheOthersAskingAndARefusedClose
         EXPECT_EQ(cancel.asked, 1);
     }
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
-    Rewrite(a1, "1\n2 changed\n");
+    RewriteElsewhere(a1, "1\n2 changed\n");
     {
         ModalClicks no = Answer(wxID_NO);
         Activate();
@@ -368,44 +359,12 @@ TEST_F(FileChangedOnDisk, ClosingOneSessionLeavesTheOthersAskingAndARefusedClose
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages - 1);
     frame_->GetNotebook()->SetSelection(static_cast<size_t>(frame_->GetNotebook()->GetPageIndex(kept)));
     Pump();
-    Rewrite(b2, "p\nq changed\n");
+    RewriteElsewhere(b2, "p\nq changed\n");
     ModalClicks no = Answer(wxID_NO);
     Activate();
     EXPECT_TRUE(PumpUntil([&] { return no.shown == 1; })) << "closing one session left the other asking";
     EXPECT_NE(message_.find(wxString::FromUTF8(b2).ToStdWstring()), std::wstring::npos);
 }
-
-// The answers to the changed-file question a save asks: the dialog's button, or kClosed for its frame's close box.
-constexpr int kClosed = -1;
-
-// Answers the "Save files" dialog with OK and the changed-file question as told, counting the questions.
-class SaveScript {
-public:
-    explicit SaveScript(int changedAnswer)
-        : script_([this, changedAnswer](wxDialog* d) {
-              if (!dynamic_cast<CCDetectFilesOnChage*>(d)) {
-                  wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-                  d->GetEventHandler()->ProcessEvent(ok);
-                  return;
-              }
-              ++asked;
-              d->Update();
-              TakeScreenshot("changed-file-question-on-save");
-              if (changedAnswer == kClosed) {
-                  d->Close();
-                  return;
-              }
-              wxCommandEvent click(wxEVT_BUTTON, changedAnswer);
-              click.SetEventObject(d->FindWindow(changedAnswer));
-              d->GetEventHandler()->ProcessEvent(click);
-          })
-    {
-    }
-    int asked = 0;
-
-private:
-    ModalScript script_;
-};
 
 // A file another program changed after the session read it: the save asks, Yes reads it again and writes
 // nothing, No writes over it, and a question closed unanswered writes nothing, keeps the edit and asks again.
@@ -431,7 +390,7 @@ TEST_F(FileChangedOnDisk, ASaveOverAFileChangedOnDiskAsksFirst)
         vdSessionPage* page = OpenedWithEdit(left);
         ASSERT_NE(page, nullptr);
         CTextModes* tm = page->GetSessionFrame()->GetTextModes();
-        Rewrite(left, "ONE on disk\ntwo\n");
+        RewriteElsewhere(left, "ONE on disk\ntwo\n");
         {
             SaveScript script(c.answer);
             Command(ID_FILE_SAVE_CHANGES);
@@ -466,8 +425,8 @@ TEST_F(FileChangedOnDisk, AllToASaveQuestionReadsEveryChangedFileAgain)
     ASSERT_NE(page, nullptr);
     const std::string right = wxString(page->GetSessionFrame()->GetSessionDetails()->GetFileName(2)).utf8_string();
     ASSERT_FALSE(right.empty());
-    Rewrite(left, "ONE on disk\ntwo\n");
-    Rewrite(right, "one\nright on disk\n");
+    RewriteElsewhere(left, "ONE on disk\ntwo\n");
+    RewriteElsewhere(right, "one\nright on disk\n");
     {
         SaveScript script(CCDetectFilesOnChage::kAllId);
         Command(ID_FILE_SAVE_CHANGES);
@@ -497,8 +456,8 @@ TEST_F(FileChangedOnDisk, SavingBothPanesAsksAboutEachChangedFile)
     ASSERT_TRUE(tm->Editing().WriteEditedLine(0, 0, "left typed\n"));
     ASSERT_TRUE(tm->Editing().WriteEditedLine(1, 0, "right typed\n"));
     Pump();
-    Rewrite(left, "left on disk\ntwo\n");
-    Rewrite(right, "right on disk\nTWO\n");
+    RewriteElsewhere(left, "left on disk\ntwo\n");
+    RewriteElsewhere(right, "right on disk\nTWO\n");
     int asked = 0;
     std::vector<std::wstring> named;
     {
@@ -551,7 +510,7 @@ TEST_F(FileChangedOnDisk, ASaveOfOnePaneLeavesAChangeToTheOtherFileToBeAskedAbou
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->GetSessionFrame()->GetTextModes()->Editing().WriteEditedLine(0, 0, "left typed\n"));
     Pump();
-    Rewrite(right, "right on disk\nTWO\n");
+    RewriteElsewhere(right, "right on disk\nTWO\n");
     {
         SaveScript script(wxID_NO);
         Command(ID_FILE_SAVE_CHANGES);
@@ -577,7 +536,7 @@ TEST_F(FileChangedOnDisk, ASaveOnCloseOverAChangedFileThatIsNotWrittenKeepsTheSe
     vdSessionPage* page = OpenedWithEdit(left);
     ASSERT_NE(page, nullptr);
     CTextModes* tm = page->GetSessionFrame()->GetTextModes();
-    Rewrite(left, "ONE on disk\ntwo\n");
+    RewriteElsewhere(left, "ONE on disk\ntwo\n");
     const size_t pages = frame_->GetNotebook()->GetPageCount();
     {
         RecordingPrompt save(wxID_YES);
@@ -633,7 +592,7 @@ TEST_F(FileChangedOnDisk, TheMergeToolAsksBeforeWritingOverAMergedFileChangedOnD
     box.uiResultNum_ = static_cast<unsigned>(s->GetTextModes()->GetResult12()->GetList()->ResultNumber());
     s->GetTextModes()->Git().MergeLeftToRightGit(box, 0);
     ASSERT_TRUE(WaitForCompare(Page(0)));
-    Rewrite(merged, "edited elsewhere\n");
+    RewriteElsewhere(merged, "edited elsewhere\n");
     {
         RecordingPrompt yes(wxID_YES);
         SaveScript script(kClosed);

@@ -196,12 +196,14 @@ void vdTableView::SaveTables()
         }
         if (sheet)
             TakeSavedSheetFile(*tm, side, choice.names[slot]);
-        // The record keeps a server's file by its address.
-        if (!remote)
+        // The record keeps a server's file by its address. A side now named after the file written (a sheet's
+        // CSV file, another name chosen) takes that file's time; a side not written keeps the time it was read
+        // with, so another program's change to it is still asked about.
+        if (!remote) {
             d->SetFileName(side, tm->GetFileName(side));
+            m_frame.RecordInputTime(tm->GetFileName(side));
+        }
     }
-    // The files written are the session's own change: their new times are taken, not asked about.
-    m_frame.DateFilesOnRefresh(0, 1, 0, 0);
     ShowTableNames();
     m_frame.UpdateTabCaption(false);
 }
@@ -230,7 +232,8 @@ bool vdTableView::SaveActiveSideAs()
     if (sheet)
         TakeSavedSheetFile(*tm, side, chosen);
     d->SetFileName(side, tm->GetFileName(side));
-    m_frame.DateFilesOnRefresh(0, 1, 0, 0);
+    // The side is now the file written: its time is that file's, the other side keeps its own.
+    m_frame.RecordInputTime(tm->GetFileName(side));
     ShowTableNames();
     m_frame.UpdateTabCaption(false);
     return true;
