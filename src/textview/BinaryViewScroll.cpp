@@ -148,8 +148,9 @@ bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerA
         if (m_last + lines <= m_count) {
             m_first += lines, m_last += lines;
         } else {
+            // The last page as End shows it: the last row whole at the foot, the page as long as any other.
             m_first = m_count - rows;
-            m_last = m_count - 1;
+            m_last = m_count;
         }
     } else if (m_first - lines < 0) {
         m_first = 0, m_last = rows;
@@ -258,13 +259,6 @@ bool BinaryViewScroll::EnsureBinCtrlVisible(std::int64_t target, std::int64_t& s
         scrolledBy -= d;
     }
     return true;
-}
-
-std::int64_t BinaryViewScroll::CentredBarPosition(std::int64_t range) const
-{
-    return std::max<std::int64_t>(std::clamp<std::int64_t>(m_first, 0, std::max<std::int64_t>(range, 0)) +
-                                      (m_last - m_first) / 2,
-                                  0);
 }
 
 } // namespace vd

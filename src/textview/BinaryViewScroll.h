@@ -46,8 +46,6 @@ public:
     // moved (positive: down).
     bool EnsureVisibleCenter(std::int64_t item, std::int64_t& scrolledBy);
     bool EnsureBinCtrlVisible(std::int64_t target, std::int64_t& scrolledBy);
-    // Where the vertical scroll bar stands after EnsureBinCtrlVisible: the middle of the page.
-    std::int64_t CentredBarPosition(std::int64_t range) const;
 
     // The toolkit's bars count in int: past kBarUnits rows (files above 16 GiB) one unit of the vertical bar
     // stands for several rows. The bar's position, page and range, and the row a thumb position means.

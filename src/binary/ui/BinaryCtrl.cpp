@@ -240,8 +240,9 @@ bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
     if (rows == 0)
         return true;
     Refresh(false);
-    const std::int64_t centred = m_scroll.CentredBarPosition(m_scroll.RowOfBar(GetScrollRange(wxVERTICAL)));
-    SetVertBar(centred);
+    // The bar stands at the top row, as after every other move: at the page's middle it would tell another page
+    // than the one shown, and the next line step from the bar would jump by half a page.
+    UpdateVertBar();
     return true;
 }
 

@@ -70,10 +70,15 @@ TEST(BinaryViewScroll, TheWheelMovesAtLeastTwentyRowsAndNotWhenAllFit)
     EXPECT_EQ(v.First(), 100);
     EXPECT_TRUE(v.WheelVertical(-1, 120, 3)); // rounds to no rows, still moves 20
     EXPECT_EQ(v.First(), 120);
-    BinaryViewScroll nearEnd = View(1000, 975, 995);
+    // Short of a wheel step from the end, the wheel stops at End's page: the last row whole at the foot.
+    BinaryViewScroll nearEnd = View(1000, 975, 995), atEnd = View(1000, 975, 995);
     EXPECT_TRUE(nearEnd.WheelVertical(-120, 120, 3));
+    atEnd.ScrollVert(BinaryScroll::Bottom, 0);
+    EXPECT_EQ(nearEnd.First(), atEnd.First());
+    EXPECT_EQ(nearEnd.Last(), atEnd.Last());
+    EXPECT_TRUE(nearEnd.WheelVertical(-120, 120, 3)) << "at the end, the wheel keeps the page";
     EXPECT_EQ(nearEnd.First(), 980);
-    EXPECT_EQ(nearEnd.Last(), 999);
+    EXPECT_EQ(nearEnd.Last(), 1000);
     BinaryViewScroll nearTop = View(1000, 10, 30);
     EXPECT_TRUE(nearTop.WheelVertical(120, 120, 3));
     EXPECT_EQ(nearTop.First(), 0);
@@ -107,7 +112,6 @@ TEST(BinaryViewScroll, ARowIsBroughtToTheMiddleOfThePage)
     EXPECT_EQ(v.First(), 490);
     EXPECT_EQ(v.Last(), 510);
     EXPECT_EQ(by, -490);
-    EXPECT_EQ(v.CentredBarPosition(1000), 500);
     EXPECT_TRUE(v.EnsureVisibleCenter(100, by));
     EXPECT_EQ(v.First(), 90);
     EXPECT_EQ(by, 400);

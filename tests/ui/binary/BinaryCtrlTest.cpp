@@ -365,8 +365,65 @@ TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
         const std::int64_t topRow = right.GetBinCtrlTopIndex(), page = right.GetBinCtrlCountPerPage();
         EXPECT_LE(topRow, 200);
         EXPECT_GE(topRow + page, 200);
+        // The bar tells the page shown, as after any other move, and steps on from it.
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), topRow) << "the bar stands at the top row";
+        wxScrollWinEvent rightLine(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+        right.GetEventHandler()->ProcessEvent(rightLine);
+        EXPECT_EQ(right.GetBinCtrlTopIndex(), topRow + 1);
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), topRow + 1);
         right.SelectLine(200);
         EXPECT_EQ(right.GetHighlightedRow(), 200);
+    }
+}
+
+// The wheel turned down to the end comes to End's page, the last row whole at the foot, in both panes, whether
+// or not a paint came between the turns (a paint fits the page again, and so can hide a page a row short).
+TEST(BinaryCtrl, TheWheelEndsAtTheLastPageEndShows)
+{
+    const std::string bytes = Generated(4000);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes + std::string(40, 'x'));
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    vdxBinaryCtrl& right = *views.view[1];
+    const int fit = left.GetClientSize().y / left.FontHeight();
+    ASSERT_GT(left.GetItemCount(), fit + 20) << "more rows than a wheel step beyond the page";
+    struct Page {
+        std::int64_t top, end;
+        int bar;
+        bool operator==(const Page&) const = default;
+    };
+    const auto page = [](vdxBinaryCtrl& view) {
+        return Page{view.GetBinCtrlTopIndex(), view.GetBinCtrlTopIndex() + view.GetBinCtrlCountPerPage(),
+                    view.GetScrollPos(wxVERTICAL)};
+    };
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    left.GetEventHandler()->ProcessEvent(end);
+    left.Update();
+    const Page endLeft = page(left), endRight = page(right);
+    ASSERT_EQ(endLeft.end, left.GetItemCount());
+    ASSERT_EQ(endLeft.end - endLeft.top, fit);
+    for (const bool paints : {false, true}) {
+        SCOPED_TRACE(paints ? "painted after each turn" : "no paint between the turns");
+        wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
+        left.GetEventHandler()->ProcessEvent(top);
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        for (std::int64_t turn = 0; turn * 20 < left.GetItemCount(); ++turn) {
+            left.GetEventHandler()->ProcessEvent(wheel);
+            if (paints) {
+                left.Update();
+                right.Update();
+            }
+        }
+        const Page wheeled = page(left);
+        EXPECT_EQ(wheeled.top, endLeft.top);
+        EXPECT_EQ(wheeled.end, endLeft.end) << "the wheel's last page is a row short of End's";
+        EXPECT_EQ(wheeled.bar, endLeft.bar);
+        EXPECT_EQ(page(right).top, endRight.top) << "the longer file's pane";
+        EXPECT_EQ(page(right).end, endRight.end);
     }
 }
 
