@@ -89,6 +89,8 @@ bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
 
 void BinaryViewScroll::StepHorz(bool left, int barRange)
 {
+    // A step goes from where the rows are shown, not from a place beyond their end that the room hides.
+    m_lastX = LastX();
     if (left) {
         // A dragged bar can leave the rows between two characters: the last step back stops at the row's start.
         m_lastX = std::min(m_lastX + m_fontWidth, 0);
@@ -123,6 +125,18 @@ bool BinaryViewScroll::ScrollHorz(BinaryScroll type, int thumbPos, int barPos, i
     default:
         return false;
     }
+}
+
+bool BinaryViewScroll::SetHorzEnd(int end)
+{
+    const int before = LastX();
+    m_horzEnd = std::max(end, 0);
+    if (LastX() == before)
+        return false;
+    // The bar after the next step counts characters from where the rows now stand.
+    if (m_fontWidth > 0)
+        m_horzStep = std::min(m_horzStep, (m_horzEnd + m_fontWidth - 1) / m_fontWidth);
+    return true;
 }
 
 bool BinaryViewScroll::WheelScrolls() const { return m_fontHeight > 0 && RowsFit() <= m_count; }
