@@ -281,6 +281,39 @@ TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
     EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
 }
 
+// Rows 600 wide dragged to 300 (their end in a 300-pixel view); the room then changes. Rows past the new end
+// stand at it, and get their place back when the room narrows again (a bar shown in passing); a step goes from
+// where they stand.
+TEST(BinaryViewScroll, RowsPastTheirEndStandAtItAndKeepTheirPlace)
+{
+    const struct {
+        const char* name;
+        int end;
+        bool moved;
+        int shown;
+    } cases[] = {
+        {"the same room", 300, false, -300},
+        {"a room wider by 40", 260, true, -260},
+        {"a room the rows fit", -20, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v;
+        v.Layout(8, 10, 200);
+        ASSERT_FALSE(v.SetHorzEnd(300));
+        ASSERT_TRUE(v.ScrollHorz(BinaryScroll::ThumbRelease, 300, 0, 300, 600));
+        EXPECT_EQ(v.SetHorzEnd(c.end), c.moved);
+        EXPECT_EQ(v.LastX(), c.shown);
+        EXPECT_EQ(v.SetHorzEnd(300), c.moved) << "the room as it was";
+        EXPECT_EQ(v.LastX(), -300);
+        v.SetHorzEnd(c.end);
+        if (c.shown < 0) {
+            ASSERT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, -c.shown, 300 + 300 - c.end, 600));
+            EXPECT_EQ(v.LastX(), c.shown + 8) << "a step left from where the rows stand";
+        }
+    }
+}
+
 namespace {
 
 // The vertical bar counts in int: a view of more rows than that still has a bar that reaches every row, and a

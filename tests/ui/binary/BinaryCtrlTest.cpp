@@ -551,6 +551,51 @@ TEST(BinaryCtrl, TheSidewaysWheelLeavesAViewWhoseRowsAllFit)
     EXPECT_LT(left.RowLeft(), 0);
 }
 
+// A long file beside a short one: only the long one's pane shows a vertical bar, so the short one's rows have more
+// room and an end of their own nearer the start. Scrolled to the end and widened, panes that scroll sideways
+// together come back to one place, the end of the narrower pane, so that their bytes stay aligned; panes apart
+// each come back to their own end.
+TEST(BinaryCtrl, PanesOfOtherWidthsWidenedAtTheirEndComeBackToIt)
+{
+    Session session(VD_MODE_BINARY_FAST, Generated(4000), Generated(64));
+    ASSERT_TRUE(session.outcome.compared);
+    Views views(session, 300);
+    vdxBinaryCtrl& left = *views.view[0];
+    vdxBinaryCtrl& right = *views.view[1];
+    const int range = left.GetScrollRange(wxHORIZONTAL);
+    ASSERT_EQ(right.GetScrollRange(wxHORIZONTAL), range) << "rows of one width";
+    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x) << "the long file's pane shows a vertical bar";
+    ASSERT_GT(range, right.GetClientSize().x + 80) << "the row is wider than both panes, widened too";
+    const auto endOf = [range](vdxBinaryCtrl& view) { return range - view.GetClientSize().x; };
+    const auto widen = [&](int by) {
+        const int before[2] = {left.GetClientSize().x, right.GetClientSize().x};
+        views.frame->SetSize(views.frame->GetSize() + wxSize(by, 0));
+        return vdtest::PumpUntil(
+            [&] { return left.GetClientSize().x > before[0] && right.GetClientSize().x > before[1]; });
+    };
+    const auto drag = [](vdxBinaryCtrl& view, int to) {
+        wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBRELEASE, to, wxHORIZONTAL);
+        view.GetEventHandler()->ProcessEvent(event);
+    };
+
+    drag(left, endOf(left));
+    ASSERT_EQ(right.RowLeft(), -endOf(left)) << "the partner follows the drag";
+    ASSERT_TRUE(widen(60));
+    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x);
+    EXPECT_EQ(left.RowLeft(), -endOf(left)) << "no strip after the narrower pane's rows";
+    EXPECT_EQ(right.RowLeft(), left.RowLeft()) << "the panes stay aligned";
+    EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), endOf(left)) << "the bar stands where the rows do";
+
+    session.sync = session.hsync = false;
+    drag(right, endOf(right));
+    drag(left, endOf(left));
+    ASSERT_TRUE(widen(20));
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return right.RowLeft() == -endOf(right); }, std::chrono::seconds(10)))
+        << "right " << right.RowLeft() << ", its end " << endOf(right);
+    EXPECT_EQ(left.RowLeft(), -endOf(left));
+    EXPECT_EQ(right.GetScrollPos(wxHORIZONTAL), endOf(right));
+}
+
 TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
 {
     Session session(VD_MODE_BINARY_FAST, "", "");
