@@ -89,6 +89,8 @@ bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
 
 void BinaryViewScroll::StepHorz(bool left, int barRange)
 {
+    // A step goes from where the rows are shown, not from a place beyond their end that the room hides.
+    m_lastX = LastX();
     if (left) {
         // A dragged bar can leave the rows between two characters: the last step back stops at the row's start.
         m_lastX = std::min(m_lastX + m_fontWidth, 0);
@@ -125,6 +127,18 @@ bool BinaryViewScroll::ScrollHorz(BinaryScroll type, int thumbPos, int barPos, i
     }
 }
 
+bool BinaryViewScroll::SetHorzEnd(int end)
+{
+    const int before = LastX();
+    m_horzEnd = std::max(end, 0);
+    if (LastX() == before)
+        return false;
+    // The bar after the next step counts characters from where the rows now stand.
+    if (m_fontWidth > 0)
+        m_horzStep = std::min(m_horzStep, (m_horzEnd + m_fontWidth - 1) / m_fontWidth);
+    return true;
+}
+
 bool BinaryViewScroll::WheelScrolls() const { return m_fontHeight > 0 && RowsFit() <= m_count; }
 
 bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerAction)
@@ -148,8 +162,9 @@ bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerA
         if (m_last + lines <= m_count) {
             m_first += lines, m_last += lines;
         } else {
+            // The last page as End shows it: the last row whole at the foot, the page as long as any other.
             m_first = m_count - rows;
-            m_last = m_count - 1;
+            m_last = m_count;
         }
     } else if (m_first - lines < 0) {
         m_first = 0, m_last = rows;
@@ -258,13 +273,6 @@ bool BinaryViewScroll::EnsureBinCtrlVisible(std::int64_t target, std::int64_t& s
         scrolledBy -= d;
     }
     return true;
-}
-
-std::int64_t BinaryViewScroll::CentredBarPosition(std::int64_t range) const
-{
-    return std::max<std::int64_t>(std::clamp<std::int64_t>(m_first, 0, std::max<std::int64_t>(range, 0)) +
-                                      (m_last - m_first) / 2,
-                                  0);
 }
 
 } // namespace vd

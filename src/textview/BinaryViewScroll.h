@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace vd {
 
@@ -27,6 +28,11 @@ public:
     bool ScrollVert(BinaryScroll type, std::int64_t thumb);
     // A horizontal step or thumb move; range and thumb of the horizontal scroll bar in pixels.
     bool ScrollHorz(BinaryScroll type, int thumbPos, int barPos, int barThumb, int barRange);
+    // How far right the rows may stand now, in pixels (their width less the room): rows scrolled further stand at
+    // it, with no blank strip after their end. Their own place is kept, and comes back once the room or the rows
+    // allow it again: a bar shown or hidden in passing gives a room the view does not keep. True when the rows
+    // moved.
+    bool SetHorzEnd(int end);
     // Whether a wheel event of either axis moves the view: not before the first layout, nor while every row fits.
     bool WheelScrolls() const;
     // One wheel event; false when nothing moved.
@@ -46,8 +52,6 @@ public:
     // moved (positive: down).
     bool EnsureVisibleCenter(std::int64_t item, std::int64_t& scrolledBy);
     bool EnsureBinCtrlVisible(std::int64_t target, std::int64_t& scrolledBy);
-    // Where the vertical scroll bar stands after EnsureBinCtrlVisible: the middle of the page.
-    std::int64_t CentredBarPosition(std::int64_t range) const;
 
     // The toolkit's bars count in int: past kBarUnits rows (files above 16 GiB) one unit of the vertical bar
     // stands for several rows. The bar's position, page and range, and the row a thumb position means.
@@ -71,7 +75,8 @@ public:
     int FontHeight() const { return m_fontHeight; }
     std::int64_t Selected() const { return m_selected; }
     void SetSelected(std::int64_t row) { m_selected = row; }
-    int LastX() const { return m_lastX; }
+    // Where the rows are drawn from: 0, or less once scrolled right, never past their end.
+    int LastX() const { return std::max(m_lastX, -m_horzEnd); }
     int HorzStep() const { return m_horzStep; }
 
 private:
@@ -82,6 +87,8 @@ private:
     std::int64_t m_first = 0, m_last = 0, m_count = 0, m_selected = -1;
     int m_itemsPerPage = 0, m_fontWidth = 0, m_fontHeight = 0, m_clientHeight = 0;
     int m_lastX = 0, m_horzStep = 0;
+    // No end until the view measures one: a view not yet laid out keeps where it was put.
+    int m_horzEnd = std::numeric_limits<int>::max();
     float m_wheelRemainder = 0;
 };
 

@@ -128,6 +128,7 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
         Refresh();
         SetVertBar(0);
         SetScrollbar(wxHORIZONTAL, 0, room.GetWidth(), rowWidth);
+        m_scroll.SetHorzEnd(HorzEnd());
         if (GetClientSize() == room)
             break;
     }
@@ -161,7 +162,38 @@ void vdxBinaryCtrl::QueueVertBar()
 
 void vdxBinaryCtrl::UpdateHorzBar(int position)
 {
-    SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), HorzRange());
+    const int page = GetClientSize().GetWidth(), range = HorzRange();
+    // As for the vertical bar, a bar set again unchanged lays the view out again, and a resize sets it. The
+    // toolkit keeps a position within range less page: compared as it will hold it.
+    const int held = std::clamp(position, 0, std::max(range - page, 0));
+    if (GetScrollPos(wxHORIZONTAL) == held && GetScrollThumb(wxHORIZONTAL) == page &&
+        GetScrollRange(wxHORIZONTAL) == range)
+        return;
+    SetScrollbar(wxHORIZONTAL, position, page, range);
+}
+
+int vdxBinaryCtrl::OwnHorzEnd() const { return std::max(HorzRange() - GetClientSize().GetWidth(), 0); }
+
+bool vdxBinaryCtrl::SidewaysWithPartner() const
+{
+    // The bar and the keys move the panes together while they scroll sideways together, the wheel while they do
+    // vertically.
+    return m_pPartner && m_pParentSession &&
+           (m_pParentSession->SyncHorizontalScroll() || m_pParentSession->SyncVerticalScroll());
+}
+
+int vdxBinaryCtrl::HorzEnd() const
+{
+    // Panes of other widths (a vertical bar beside one only) have other ends: together they keep to the further
+    // one, so that bytes of one offset stay one above the other; the wider pane then shows a strip past its end.
+    return SidewaysWithPartner() ? std::max(OwnHorzEnd(), m_pPartner->OwnHorzEnd()) : OwnHorzEnd();
+}
+
+void vdxBinaryCtrl::FitHorz()
+{
+    if (m_scroll.SetHorzEnd(HorzEnd()))
+        Refresh(false);
+    UpdateHorzBar(-m_scroll.LastX());
 }
 
 void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
@@ -183,6 +215,7 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
 {
     // Measured from where the rows stand and the room they have now: the toolkit's bar can still hold the page
     // of a layout in passing (a bar shown or hidden), and stepping by it would run the rows out of the view.
+    m_scroll.SetHorzEnd(HorzEnd());
     if (!m_scroll.ScrollHorz(type, thumbPos, -m_scroll.LastX(), GetClientSize().GetWidth(),
                              GetScrollRange(wxHORIZONTAL)))
         return false;
@@ -240,8 +273,9 @@ bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
     if (rows == 0)
         return true;
     Refresh(false);
-    const std::int64_t centred = m_scroll.CentredBarPosition(m_scroll.RowOfBar(GetScrollRange(wxVERTICAL)));
-    SetVertBar(centred);
+    // The bar stands at the top row, as after every other move: at the page's middle it would tell another page
+    // than the one shown, and the next line step from the bar would jump by half a page.
+    UpdateVertBar();
     return true;
 }
 
@@ -265,8 +299,12 @@ void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
     m_scroll.SetClientHeight(GetClientSize().GetHeight());
     // The page changed with the room: the bar follows it (or goes, once every row fits).
     QueueVertBar();
-    // Where the rows stand: the bar's own position may have been cut to a page it held in passing.
-    UpdateHorzBar(-m_scroll.LastX());
+    // Rows scrolled to their end in a wider room come back to it, here and in a partner that keeps to this
+    // pane's end; the bar stands where the rows do. Fitted at once: the rows keep their own place for a room
+    // that narrows again, so a size held in passing loses nothing, and nothing is queued to lay out again.
+    FitHorz();
+    if (SidewaysWithPartner())
+        m_pPartner->FitHorz();
     Refresh(false);
     event.Skip();
 }
@@ -381,7 +419,7 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
         m_horzBarDue = true;
         CallAfter([this] {
             m_horzBarDue = false;
-            UpdateHorzBar(-m_scroll.LastX());
+            FitHorz();
         });
     }
 }

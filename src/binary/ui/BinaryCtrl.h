@@ -75,7 +75,15 @@ private:
     void SetVertBar(std::int64_t top);
     // UpdateVertBar once the events in hand have run: a paint or a size event must not lay the view out again.
     void QueueVertBar();
+    // The horizontal bar at `position` pixels over the rows' range, set only when it changes.
     void UpdateHorzBar(int position);
+    // How far right the rows may stand: to their end in this view's room, or while the panes scroll sideways
+    // together, to the further of the two panes' ends.
+    int OwnHorzEnd() const;
+    int HorzEnd() const;
+    bool SidewaysWithPartner() const;
+    // The rows kept from standing past that end, and the bar where they stand.
+    void FitHorz();
     // ScrollHorz here and, while the panes scroll sideways together, on the other pane's view.
     void ScrollHorzWithPartner(vd::BinaryScroll type, int thumbPos);
     void Follow(vd::BinaryScroll type, std::int64_t thumbRow);

@@ -70,10 +70,15 @@ TEST(BinaryViewScroll, TheWheelMovesAtLeastTwentyRowsAndNotWhenAllFit)
     EXPECT_EQ(v.First(), 100);
     EXPECT_TRUE(v.WheelVertical(-1, 120, 3)); // rounds to no rows, still moves 20
     EXPECT_EQ(v.First(), 120);
-    BinaryViewScroll nearEnd = View(1000, 975, 995);
+    // Short of a wheel step from the end, the wheel stops at End's page: the last row whole at the foot.
+    BinaryViewScroll nearEnd = View(1000, 975, 995), atEnd = View(1000, 975, 995);
     EXPECT_TRUE(nearEnd.WheelVertical(-120, 120, 3));
+    atEnd.ScrollVert(BinaryScroll::Bottom, 0);
+    EXPECT_EQ(nearEnd.First(), atEnd.First());
+    EXPECT_EQ(nearEnd.Last(), atEnd.Last());
+    EXPECT_TRUE(nearEnd.WheelVertical(-120, 120, 3)) << "at the end, the wheel keeps the page";
     EXPECT_EQ(nearEnd.First(), 980);
-    EXPECT_EQ(nearEnd.Last(), 999);
+    EXPECT_EQ(nearEnd.Last(), 1000);
     BinaryViewScroll nearTop = View(1000, 10, 30);
     EXPECT_TRUE(nearTop.WheelVertical(120, 120, 3));
     EXPECT_EQ(nearTop.First(), 0);
@@ -107,7 +112,6 @@ TEST(BinaryViewScroll, ARowIsBroughtToTheMiddleOfThePage)
     EXPECT_EQ(v.First(), 490);
     EXPECT_EQ(v.Last(), 510);
     EXPECT_EQ(by, -490);
-    EXPECT_EQ(v.CentredBarPosition(1000), 500);
     EXPECT_TRUE(v.EnsureVisibleCenter(100, by));
     EXPECT_EQ(v.First(), 90);
     EXPECT_EQ(by, 400);
@@ -275,6 +279,39 @@ TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
     EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 5, 300, 600));
     EXPECT_EQ(v.LastX(), 0);
     EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
+}
+
+// Rows 600 wide dragged to 300 (their end in a 300-pixel view); the room then changes. Rows past the new end
+// stand at it, and get their place back when the room narrows again (a bar shown in passing); a step goes from
+// where they stand.
+TEST(BinaryViewScroll, RowsPastTheirEndStandAtItAndKeepTheirPlace)
+{
+    const struct {
+        const char* name;
+        int end;
+        bool moved;
+        int shown;
+    } cases[] = {
+        {"the same room", 300, false, -300},
+        {"a room wider by 40", 260, true, -260},
+        {"a room the rows fit", -20, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v;
+        v.Layout(8, 10, 200);
+        ASSERT_FALSE(v.SetHorzEnd(300));
+        ASSERT_TRUE(v.ScrollHorz(BinaryScroll::ThumbRelease, 300, 0, 300, 600));
+        EXPECT_EQ(v.SetHorzEnd(c.end), c.moved);
+        EXPECT_EQ(v.LastX(), c.shown);
+        EXPECT_EQ(v.SetHorzEnd(300), c.moved) << "the room as it was";
+        EXPECT_EQ(v.LastX(), -300);
+        v.SetHorzEnd(c.end);
+        if (c.shown < 0) {
+            ASSERT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, -c.shown, 300 + 300 - c.end, 600));
+            EXPECT_EQ(v.LastX(), c.shown + 8) << "a step left from where the rows stand";
+        }
+    }
 }
 
 namespace {

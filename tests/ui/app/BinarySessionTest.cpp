@@ -371,6 +371,32 @@ TEST_F(BinarySession, TheRowsEndAsPaintedIsReachedAfterTheOffsetFormOrTheFontCha
     }
 }
 
+// Rows scrolled to their end in a view that widens (the window made wider) move back to their end with the bar:
+// no blank strip stays on the right until the next sideways scroll.
+TEST_F(BinarySession, RowsScrolledToTheirEndInAWiderViewLeaveNoBlankStrip)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Pump();
+    vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
+    const int barEnd = view->GetScrollRange(wxHORIZONTAL) - view->GetScrollThumb(wxHORIZONTAL);
+    ASSERT_GT(barEnd, 0) << "the row is no wider than its pane: nothing to scroll";
+    wxScrollWinEvent drag(wxEVT_SCROLLWIN_THUMBRELEASE, barEnd, wxHORIZONTAL);
+    drag.SetEventObject(view);
+    view->ProcessWindowEvent(drag);
+    Pump();
+    ASSERT_LT(view->RowLeft(), 0);
+    const int roomBefore = view->GetClientSize().x;
+    frame_->SetSize(frame_->GetSize() + wxSize(barEnd, 0));
+    ASSERT_TRUE(PumpUntil([&] { return view->GetClientSize().x > roomBefore + barEnd / 4; }))
+        << roomBefore << " to " << view->GetClientSize().x << ", the frame " << frame_->GetSize().x;
+    Pump();
+    const int rowEnd = view->RowLeft() + view->PaintedRowWidth(), room = view->GetClientSize().x;
+    ASSERT_GT(view->PaintedRowWidth(), room) << "the row fits the wider view: nothing is scrolled";
+    EXPECT_GT(rowEnd, room - view->GetTextExtent("0").x) << "a blank strip after the rows' end";
+    EXPECT_EQ(view->GetScrollPos(wxHORIZONTAL), -view->RowLeft()) << "the bar stands where the rows do";
+    TakeScreenshot("binary-wider-view-row-end");
+}
+
 // Where a window lies in the coordinates of one of its parents, as the layout placed it.
 wxRect RectIn(const wxWindow* window, const wxWindow* ancestor)
 {

@@ -365,8 +365,65 @@ TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
         const std::int64_t topRow = right.GetBinCtrlTopIndex(), page = right.GetBinCtrlCountPerPage();
         EXPECT_LE(topRow, 200);
         EXPECT_GE(topRow + page, 200);
+        // The bar tells the page shown, as after any other move, and steps on from it.
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), topRow) << "the bar stands at the top row";
+        wxScrollWinEvent rightLine(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+        right.GetEventHandler()->ProcessEvent(rightLine);
+        EXPECT_EQ(right.GetBinCtrlTopIndex(), topRow + 1);
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), topRow + 1);
         right.SelectLine(200);
         EXPECT_EQ(right.GetHighlightedRow(), 200);
+    }
+}
+
+// The wheel turned down to the end comes to End's page, the last row whole at the foot, in both panes, whether
+// or not a paint came between the turns (a paint fits the page again, and so can hide a page a row short).
+TEST(BinaryCtrl, TheWheelEndsAtTheLastPageEndShows)
+{
+    const std::string bytes = Generated(4000);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes + std::string(40, 'x'));
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    vdxBinaryCtrl& right = *views.view[1];
+    const int fit = left.GetClientSize().y / left.FontHeight();
+    ASSERT_GT(left.GetItemCount(), fit + 20) << "more rows than a wheel step beyond the page";
+    struct Page {
+        std::int64_t top, end;
+        int bar;
+        bool operator==(const Page&) const = default;
+    };
+    const auto page = [](vdxBinaryCtrl& view) {
+        return Page{view.GetBinCtrlTopIndex(), view.GetBinCtrlTopIndex() + view.GetBinCtrlCountPerPage(),
+                    view.GetScrollPos(wxVERTICAL)};
+    };
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    left.GetEventHandler()->ProcessEvent(end);
+    left.Update();
+    const Page endLeft = page(left), endRight = page(right);
+    ASSERT_EQ(endLeft.end, left.GetItemCount());
+    ASSERT_EQ(endLeft.end - endLeft.top, fit);
+    for (const bool paints : {false, true}) {
+        SCOPED_TRACE(paints ? "painted after each turn" : "no paint between the turns");
+        wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
+        left.GetEventHandler()->ProcessEvent(top);
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        for (std::int64_t turn = 0; turn * 20 < left.GetItemCount(); ++turn) {
+            left.GetEventHandler()->ProcessEvent(wheel);
+            if (paints) {
+                left.Update();
+                right.Update();
+            }
+        }
+        const Page wheeled = page(left);
+        EXPECT_EQ(wheeled.top, endLeft.top);
+        EXPECT_EQ(wheeled.end, endLeft.end) << "the wheel's last page is a row short of End's";
+        EXPECT_EQ(wheeled.bar, endLeft.bar);
+        EXPECT_EQ(page(right).top, endRight.top) << "the longer file's pane";
+        EXPECT_EQ(page(right).end, endRight.end);
     }
 }
 
@@ -492,6 +549,51 @@ TEST(BinaryCtrl, TheSidewaysWheelLeavesAViewWhoseRowsAllFit)
     wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
     left.GetEventHandler()->ProcessEvent(line);
     EXPECT_LT(left.RowLeft(), 0);
+}
+
+// A long file beside a short one: only the long one's pane shows a vertical bar, so the short one's rows have more
+// room and an end of their own nearer the start. Scrolled to the end and widened, panes that scroll sideways
+// together come back to one place, the end of the narrower pane, so that their bytes stay aligned; panes apart
+// each come back to their own end.
+TEST(BinaryCtrl, PanesOfOtherWidthsWidenedAtTheirEndComeBackToIt)
+{
+    Session session(VD_MODE_BINARY_FAST, Generated(4000), Generated(64));
+    ASSERT_TRUE(session.outcome.compared);
+    Views views(session, 300);
+    vdxBinaryCtrl& left = *views.view[0];
+    vdxBinaryCtrl& right = *views.view[1];
+    const int range = left.GetScrollRange(wxHORIZONTAL);
+    ASSERT_EQ(right.GetScrollRange(wxHORIZONTAL), range) << "rows of one width";
+    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x) << "the long file's pane shows a vertical bar";
+    ASSERT_GT(range, right.GetClientSize().x + 80) << "the row is wider than both panes, widened too";
+    const auto endOf = [range](vdxBinaryCtrl& view) { return range - view.GetClientSize().x; };
+    const auto widen = [&](int by) {
+        const int before[2] = {left.GetClientSize().x, right.GetClientSize().x};
+        views.frame->SetSize(views.frame->GetSize() + wxSize(by, 0));
+        return vdtest::PumpUntil(
+            [&] { return left.GetClientSize().x > before[0] && right.GetClientSize().x > before[1]; });
+    };
+    const auto drag = [](vdxBinaryCtrl& view, int to) {
+        wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBRELEASE, to, wxHORIZONTAL);
+        view.GetEventHandler()->ProcessEvent(event);
+    };
+
+    drag(left, endOf(left));
+    ASSERT_EQ(right.RowLeft(), -endOf(left)) << "the partner follows the drag";
+    ASSERT_TRUE(widen(60));
+    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x);
+    EXPECT_EQ(left.RowLeft(), -endOf(left)) << "no strip after the narrower pane's rows";
+    EXPECT_EQ(right.RowLeft(), left.RowLeft()) << "the panes stay aligned";
+    EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), endOf(left)) << "the bar stands where the rows do";
+
+    session.sync = session.hsync = false;
+    drag(right, endOf(right));
+    drag(left, endOf(left));
+    ASSERT_TRUE(widen(20));
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return right.RowLeft() == -endOf(right); }, std::chrono::seconds(10)))
+        << "right " << right.RowLeft() << ", its end " << endOf(right);
+    EXPECT_EQ(left.RowLeft(), -endOf(left));
+    EXPECT_EQ(right.GetScrollPos(wxHORIZONTAL), endOf(right));
 }
 
 TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
