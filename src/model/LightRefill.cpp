@@ -444,26 +444,41 @@ bool CText3ModeResultWrapper::RelatedThreeWayIgnoringBlankLines() const
     return options && options->m_bIgnoreBlankLines;
 }
 
+std::uint64_t CText3ModeResultWrapper::EditMarksDigest() const
+{
+    constexpr unsigned char kEditMarks = kLineInsertedByEdit | kLineChangedByEdit | kLineEdited;
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (unsigned char t = 0; t < 4; ++t) {
+        mix(m_aRealLineCount[t]);
+        std::uint64_t line = 0;
+        for (const LineTableItem* item = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr; item; item = item->pNext) {
+            ++line;
+            if (const unsigned char marks = item->btLineDataNew & kEditMarks)
+                mix((line << 8) | marks);
+        }
+        mix(line);
+    }
+    return h;
+}
+
 bool CText3ModeResultWrapper::RefillFromBlocks()
 {
     // Under relation lines a three-way table drops the gap rows that ignored blank lines get in a compare, so
     // the rows its lines had tell too little of which side's line came first: the walk below, which reads that
     // order from them, laid out about one small triple in five otherwise than the compare. The blocks tell it,
     // as long as they still describe every line: they follow their lines through edits, and a line an edit
-    // put in or changed carries that edit's mark until the next compare.
-    if (!RelatedThreeWayIgnoringBlankLines())
+    // put in or changed carries that edit's mark (kept through a compare, which describes it as it stands).
+    if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedEditMarks)
         return false;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
     CResult* results[2] = {text ? text->GetPairResult(false) : nullptr, text ? text->GetPairResult(true) : nullptr};
     if (!results[0] || !results[1])
         return false;
-    constexpr unsigned char kEditMarks = kLineInsertedByEdit | kLineChangedByEdit | kLineEdited;
-    for (unsigned char t = 0; t < 4; ++t)
-        for (const LineTableItem* item = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr; item; item = item->pNext)
-            if (item->btLineDataNew & kEditMarks)
-                return false;
     for (unsigned char t = 0; t < 4; ++t)
         UpdateRealLineCount(t);
+    if (EditMarksDigest() != *m_comparedEditMarks)
+        return false;
     // The walk reads the blocks from the first; where the views stand in them stays as it was.
     const ChangeInfoInterface* current[2] = {results[0]->GetCurrent(), results[1]->GetCurrent()};
     int empty = 1;

@@ -886,8 +886,9 @@ std::string Layout(CMainTextWrapper& w)
     return out.str();
 }
 
-// Three files under relation lines, in random small triples: a rebuild of every row, with nothing edited or
-// after an edit and its undo, lays the rows out row for row as the compare did, and a further rebuild keeps them.
+// Three files under relation lines, in random small triples: a rebuild of every row, with nothing edited, after
+// an edit and its undo, or after a compare of edited files, lays the rows out row for row as the compare did,
+// and a further rebuild keeps them.
 // With blank lines ignored the rebuild once read the order of the rows the lines had before, and laid out about
 // one triple in five otherwise than the compare.
 TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltAreTheComparesRows)
@@ -901,7 +902,6 @@ TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltAreTheComparesRows)
             s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = ignoreBlankLines;
             return s.Open(files[0], files[1], files[2]);
         };
-        int differing = 0;
         for (int n = 0; n < 120; ++n) {
             const std::string files[3] = {text(), text(), text()};
             const std::string where = testing::PrintToString(files[0]) + " | " + testing::PrintToString(files[1]) +
@@ -912,26 +912,33 @@ TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltAreTheComparesRows)
             const std::string layout = Layout(*compared.tm.GetMTW());
             const std::string rows = Rows(compared.tm);
             rebuilt.tm.GetMTW()->UpdateMaps(-1, -1);
-            bool same = Layout(*rebuilt.tm.GetMTW()) == layout;
             EXPECT_EQ(Layout(*rebuilt.tm.GetMTW()), layout) << where << ": rebuilt";
             EXPECT_EQ(Rows(rebuilt.tm), rows) << where << ": rebuilt, the counts and line records";
             rebuilt.tm.GetMTW()->UpdateMaps(-1, -1);
             EXPECT_EQ(Layout(*rebuilt.tm.GetMTW()), layout) << where << ": rebuilt twice";
-            for (const unsigned char file : {1, 0, 3}) {
-                if (undone.tm.GetMTW()->GetRealCount(file, false) == 0)
-                    continue;
-                stEditCaret caret;
-                ASSERT_TRUE(undone.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "\n", caret)) << where;
-                ASSERT_TRUE(undone.tm.Editing().UndoEditStep()) << where;
-                break;
-            }
-            same = same && Layout(*undone.tm.GetMTW()) == layout;
+            // The first file with a line, the middle one first.
+            unsigned char file = 1;
+            for (const unsigned char f : {1, 3, 0})
+                if (undone.tm.GetMTW()->GetRealCount(f, false) > 0) {
+                    file = f;
+                    break;
+                }
+            if (undone.tm.GetMTW()->GetRealCount(file, false) == 0)
+                continue;
+            stEditCaret caret;
+            ASSERT_TRUE(undone.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "\n", caret)) << where;
+            ASSERT_TRUE(undone.tm.Editing().UndoEditStep()) << where;
             EXPECT_EQ(Layout(*undone.tm.GetMTW()), layout) << where << ": an edit undone";
             EXPECT_EQ(Rows(undone.tm), rows) << where << ": an edit undone, the counts and line records";
-            differing += same ? 0 : 1;
+            // Compared again after an edit kept in the tables: the edited lines keep the marks of the edit. (Without
+            // blank lines ignored the rebuild there still lays out rows of its own.)
+            if (!ignoreBlankLines)
+                continue;
+            ASSERT_TRUE(undone.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "q\n", caret)) << where;
+            ASSERT_TRUE(undone.Compare()) << where;
+            const std::string recompared = Layout(*undone.tm.GetMTW());
+            undone.tm.GetMTW()->UpdateMaps(-1, -1);
+            EXPECT_EQ(Layout(*undone.tm.GetMTW()), recompared) << where << ": compared again after an edit";
         }
-        EXPECT_EQ(differing, 0) << "triples laid out otherwise than compared"
-                                << (ignoreBlankLines ? ", blank lines ignored" : "");
     }
 }
-
