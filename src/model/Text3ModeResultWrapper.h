@@ -194,8 +194,8 @@ private:
     using LiteRowSink = std::function<void(unsigned char, const stNewVirtToRealMap&)>;
     // Told the state after each step and whether every table showed a matching line in it.
     using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
-    // Lays out the rows of a three-way session under relation lines by the compare's own walk over the blocks,
-    // while no line differs from what the blocks say of it; false, with nothing done, otherwise.
+    // Lays out the rows of a three-way session under relation lines with blank lines ignored by the compare's own
+    // walk over the blocks, while no line differs from what they say of it; false, with nothing done, otherwise.
     bool RefillFromBlocks();
     // A three-way session under relation lines with blank lines ignored, whose rows RefillFromBlocks lays out.
     bool RelatedThreeWayIgnoringBlankLines() const;

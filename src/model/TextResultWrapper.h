@@ -188,9 +188,6 @@ public:
 
     // Builds the aligned rows of every taking part table from the blocks of the two pairs; 0 on success.
     int FillLineTableNew(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty);
-    // The walk of FillLineTableNew. With `rebuild` it lays out again the rows of tables whose lines the blocks
-    // still describe, after the compare: no progress is shown and no stop request ends it halfway.
-    int FillRowsFromBlocks(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty, bool rebuild);
     // The row type and kind of both sides of a pair for the current block and lines.
     stVirtualRowPair GetVirtualLineType(const stChangeInfoTemp& block, int L, int R, unsigned char leftTable,
                                         unsigned char rightTable);
@@ -265,6 +262,9 @@ public:
     void KeepInsertedTerminators(bool keep) { m_bKeepInsertedTerminators = keep; }
 
 protected:
+    // The walk of FillLineTableNew. With `rebuild` it lays out again the rows of tables whose lines the blocks
+    // still describe, after the compare: no progress is shown and no stop request ends it halfway.
+    int FillRowsFromBlocks(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty, bool rebuild);
     // Whether a line merged or inserted with terminator type `lineType` (-1 none) takes the destination's
     // `destType` (-1 unknown): a line without one always does, others when the session converts merged lines
     // and the lines are not being put back by an undo.
