@@ -13,6 +13,7 @@
 #include "model/Result.h"
 #include "model/RowKinds.h"
 #include "model/RowStepping.h"
+#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -414,6 +415,8 @@ int CText3ModeResultWrapper::FillLineTableNewLite()
 {
     if (!IsValidParent(true, false))
         return 0;
+    if (RefillFromBlocks())
+        return 1;
     // A row's kind depends on the rows its lines had before (see GetVirtualLineTypeLite), so the rows of one
     // pass after an edit can differ from those of the next pass, and a later edit anywhere would move rows
     // nobody touched, where the next edit rebuilds only the rows around it. The rows are rebuilt until they
@@ -430,6 +433,65 @@ int CText3ModeResultWrapper::FillLineTableNewLite()
         last = now;
     }
     return 1;
+}
+
+bool CText3ModeResultWrapper::RelatedThreeWayIgnoringBlankLines() const
+{
+    if (!m_b3Mode || !IsValidParent(true, false) || m_settings->GetCompareMode() != VD_MODE_TEXT_3WAY ||
+        !m_settings->RelationLinesMode())
+        return false;
+    const stTMSIgnoreOptions* options = m_settings->GetTMSIgnoreOptions();
+    return options && options->m_bIgnoreBlankLines;
+}
+
+std::uint64_t CText3ModeResultWrapper::EditMarksDigest() const
+{
+    constexpr unsigned char kEditMarks = kLineInsertedByEdit | kLineChangedByEdit | kLineEdited;
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (unsigned char t = 0; t < 4; ++t) {
+        mix(m_aRealLineCount[t]);
+        std::uint64_t line = 0;
+        for (const LineTableItem* item = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr; item; item = item->pNext) {
+            ++line;
+            if (const unsigned char marks = item->btLineDataNew & kEditMarks)
+                mix((line << 8) | marks);
+        }
+        mix(line);
+    }
+    return h;
+}
+
+bool CText3ModeResultWrapper::RefillFromBlocks()
+{
+    // Under relation lines a three-way table drops the gap rows that ignored blank lines get in a compare, so
+    // the rows its lines had tell too little of which side's line came first: the walk below, which reads that
+    // order from them, laid out about one small triple in five otherwise than the compare. The blocks tell it,
+    // as long as they still describe every line: they follow their lines through edits, and a line an edit
+    // put in or changed carries that edit's mark (kept through a compare, which describes it as it stands).
+    if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedEditMarks)
+        return false;
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
+    CResult* results[2] = {text ? text->GetPairResult(false) : nullptr, text ? text->GetPairResult(true) : nullptr};
+    if (!results[0] || !results[1])
+        return false;
+    for (unsigned char t = 0; t < 4; ++t)
+        UpdateRealLineCount(t);
+    if (EditMarksDigest() != *m_comparedEditMarks)
+        return false;
+    // The walk reads the blocks from the first; where the views stand in them stays as it was.
+    const ChangeInfoInterface* current[2] = {results[0]->GetCurrent(), results[1]->GetCurrent()};
+    int empty = 1;
+    FillRowsFromBlocks(results[0], results[1], empty, true);
+    for (int pair = 0; pair < 2; ++pair) {
+        if (current[pair])
+            results[pair]->RestoreCurrent(current[pair]);
+        else
+            while (results[pair]->GetNextResult()) {
+            }
+    }
+    m_liteLineMoves = 0;
+    return true;
 }
 
 bool CText3ModeResultWrapper::ManuallyAligned() const
@@ -590,6 +652,11 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
 {
     bool changed = false;
     m_liteSettled = false;
+    // Those rows are laid out whole, by the blocks once the tables are back to what they describe.
+    if (RelatedThreeWayIgnoringBlankLines()) {
+        ForgetLiteStates();
+        return false;
+    }
     // A walk still waiting here would find the edit already made: the tables changed past the functions that
     // run it first, and the rows are rebuilt whole.
     if (m_fillCheckWaits) {

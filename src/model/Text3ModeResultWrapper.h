@@ -3,6 +3,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "model/LinePool.h"
@@ -193,6 +194,14 @@ private:
     using LiteRowSink = std::function<void(unsigned char, const stNewVirtToRealMap&)>;
     // Told the state after each step and whether every table showed a matching line in it.
     using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
+    // Lays out the rows of a three-way session under relation lines with blank lines ignored by the compare's own
+    // walk over the blocks, while no line differs from what they say of it; false, with nothing done, otherwise.
+    bool RefillFromBlocks();
+    // A three-way session under relation lines with blank lines ignored, whose rows RefillFromBlocks lays out.
+    bool RelatedThreeWayIgnoringBlankLines() const;
+    // A digest of every table's line count and of where its lines carry the marks of edits: the same as the
+    // compare left it, the tables hold the lines the compare's blocks describe.
+    std::uint64_t EditMarksDigest() const;
     // One rebuild of every row (see FillLineTableNewLite), and a digest of the rows and line records it left.
     void LiteFillPass();
     std::uint64_t LiteRowsDigest() const;
@@ -267,5 +276,7 @@ private:
     bool m_liteSettled = false;
     // The walk of KeepWalkStatesOfFill waits for the first change after a compare.
     bool m_fillCheckWaits = false;
+    // EditMarksDigest as the last compare left the tables; none before a compare, or after a Git fill.
+    std::optional<std::uint64_t> m_comparedEditMarks;
     std::mutex m_liteForgetLock;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <wx/intl.h>
 
@@ -387,6 +388,11 @@ void CTextResultWrapper::AddLineToVirtualTable(unsigned char t, unsigned int nRe
 
 int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty)
 {
+    return FillRowsFromBlocks(pResult12, pResult23, ResultIsEmpty, false);
+}
+
+int CTextResultWrapper::FillRowsFromBlocks(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty, bool rebuild)
+{
     if (!IsValidParent(true, false))
         return kNoSession;
     const bool RL = m_settings->RelationLinesMode();
@@ -448,16 +454,20 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
     }
     const bool tookPart[4] = {takes[0], takes[1], takes[2], takes[3]};
 
-    progressData progress(vd::ProgressIdOf(s), vd::AbortStateOf(s));
-    progress.SetInitData(S, _("Fill line tables for files."), GetShowProgress(S, 0, 0, true),
-                         vd::ProgressForbidden(s));
+    // A rebuild runs inside an edit, which a stop must not cut off with half its rows laid out.
+    std::optional<progressData> progress;
+    if (!rebuild) {
+        progress.emplace(vd::ProgressIdOf(s), vd::AbortStateOf(s));
+        progress->SetInitData(S, _("Fill line tables for files."), GetShowProgress(S, 0, 0, true),
+                              vd::ProgressForbidden(s));
+    }
     GitBorderWalk borders(s && s->IsSingleFileGitMode());
     unsigned int row = 0;
     if (anyLines) {
         for (;;) {
             // Only a stop of this session ends the fill; asked every few thousand rows, as it costs a lookup.
-            if ((row & 0xFFF) == 0 && !progress.setIncrement(row, vd::AbortStateOf(s), false, nullptr)) {
-                progress.SetAborted(5);
+            if (progress && (row & 0xFFF) == 0 && !progress->setIncrement(row, vd::AbortStateOf(s), false, nullptr)) {
+                progress->SetAborted(5);
                 return -1;
             }
             stVirtualRowPair pair12, pair23;
@@ -514,7 +524,8 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
         }
     }
 
-    progress.SetComplete(2);
+    if (progress)
+        progress->SetComplete(2);
     if (anyLines) {
         SetCompared(tookPart[0], 0);
         SetCompared(tookPart[1] || tookPart[2], 1);

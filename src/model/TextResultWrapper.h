@@ -262,6 +262,9 @@ public:
     void KeepInsertedTerminators(bool keep) { m_bKeepInsertedTerminators = keep; }
 
 protected:
+    // The walk of FillLineTableNew. With `rebuild` it lays out again the rows of tables whose lines the blocks
+    // still describe, after the compare: no progress is shown and no stop request ends it halfway.
+    int FillRowsFromBlocks(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty, bool rebuild);
     // Whether a line merged or inserted with terminator type `lineType` (-1 none) takes the destination's
     // `destType` (-1 unknown): a line without one always does, others when the session converts merged lines
     // and the lines are not being put back by an undo.

@@ -292,11 +292,14 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
 // The first edit after a compare: where a rebuild of every row leaves the compare's rows as they are, the edit
 // rebuilds only the rows around it, from what the compare's fill left (it used to rebuild every row, the
 // slowest edit of a session); where a rebuild would lay them out otherwise, it rebuilds every row. Either way
-// the rows are a whole rebuild's. Under relation lines with blank lines ignored a rebuild still lays out rows
-// of its own (every row there hangs on the order of the lines' rows); the other sessions here keep them.
+// the rows are a whole rebuild's. Under relation lines with blank lines ignored a two-way rebuild still lays
+// out rows of its own (every row there hangs on the order of the lines' rows); the other sessions here keep
+// them. Three-way sessions so set lay out every row at every edit, as the compare does while the blocks still
+// describe the lines.
 TEST_F(TextEditRows, TheFirstEditAfterACompareRebuildsAroundItWhereTheComparesRowsStandStill)
 {
     for (const Options& o : kOptions) {
+        const bool related3 = o.mode == VD_MODE_TEXT_3WAY && o.relationLines && o.ignoreBlankLines;
         for (unsigned seed = 1; seed <= 3; ++seed) {
             vdtest::TextSession around(o.mode), whole(o.mode), still(o.mode);
             ASSERT_TRUE(OpenAll(o, seed, 400, {&around, &whole, &still}));
@@ -304,14 +307,15 @@ TEST_F(TextEditRows, TheFirstEditAfterACompareRebuildsAroundItWhereTheComparesRo
             const std::string compared = Rows(still.tm);
             still.tm.GetMTW()->UpdateMaps(-1, -1);
             const bool standStill = Rows(still.tm) == compared;
-            if (!(o.relationLines && o.ignoreBlankLines)) {
+            if (!(o.relationLines && o.ignoreBlankLines) || related3) {
                 EXPECT_TRUE(standStill) << o.name << ", seed " << seed << ": a rebuild keeps the compare's rows";
             }
             for (vdtest::TextSession* s : {&around, &whole}) {
                 stEditCaret caret;
                 ASSERT_TRUE(s->tm.Editing().ReplaceText(1, 200, 0, 200, 0, "pasted 1\npasted 2\n", caret)) << o.name;
             }
-            EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), standStill) << o.name << ", seed " << seed;
+            EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), standStill && !related3)
+                << o.name << ", seed " << seed;
             ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << o.name << ", seed " << seed;
         }
     }
@@ -488,7 +492,8 @@ TEST_F(TextEditRows, AWholeRebuildAfterEditsAnywhereInALineShowsEveryLineOnce)
                         << ", " << w.GetVirtCount(t) << " rows";
                 const std::string rows = Rows(s.tm);
                 w.UpdateMaps(-1, -1);
-                // Three-way related rows are laid out once per edit and still move at a further rebuild.
+                // Three-way related rows after edits are laid out once per edit and still move at a further
+                // rebuild; before any edit, or once edits are undone, they are the compare's (see below).
                 if (o.mode == VD_MODE_TEXT) {
                     ASSERT_EQ(Rows(s.tm), rows) << o.name << ", seed " << seed << ", edit " << step << ": " << what
                                                 << ": the rows stand still";
@@ -863,91 +868,77 @@ TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
     }
 }
 
-// Three files under relation lines with blank lines ignored: a rebuild of the rows lays out some of them otherwise
-// than the compare did (the rows are not checked to stand still there). Those rows must still lead to the same
-// blocks and merges: in random small triples whose rows an edit and its undo move, Next from the top to each block,
-// from each pane of both pairs, takes the block the compared session takes, with the same merge commands enabled,
-// and merging it either way writes the same files.
-TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltWithBlankLinesIgnoredNavigateAndMergeAsCompared)
+// The rows of every table as "type line" per row, one table a line: where two layouts part, the first row
+// that differs is plain to see.
+std::string Layout(CMainTextWrapper& w)
 {
-    std::mt19937 random(150);
-    const std::vector<std::string> lines = {"a", "", "b", "", "c", "x"};
-    auto text = [&] { return vdtest::RandomText(random, lines, 6); };
-    auto open = [](vdtest::TextSession& s, const std::string (&files)[3]) {
-        s.frame.record.m_bRelationLinesMode = true;
-        s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
-        return s.Open(files[0], files[1], files[2]);
-    };
-    // An edit and its undo: the text is the compared one, the rows are rebuilt.
-    auto rebuild = [](vdtest::TextSession& s) {
-        for (const unsigned char file : {1, 0, 3}) {
-            stEditCaret caret;
-            if (s.tm.GetMTW()->GetRealCount(file, false) > 0)
-                return s.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "\n", caret) && s.tm.Editing().UndoEditStep();
+    std::ostringstream out;
+    for (unsigned char t = 0; t < 4; ++t) {
+        out << "table " << int(t) << ':';
+        for (unsigned v = 1; v <= w.GetVirtCount(t); ++v) {
+            unsigned char type = 0;
+            unsigned real = 0;
+            w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
+            out << ' ' << v << '=' << int(type) << '/' << real;
         }
-        return true; // no line to edit: nothing moves
-    };
-    int moved = 0, merges = 0;
-    for (int n = 0; n < 120; ++n) {
-        const std::string files[3] = {text(), text(), text()};
-        {
-            vdtest::TextSession compared(VD_MODE_TEXT_3WAY), rebuilt(VD_MODE_TEXT_3WAY);
-            ASSERT_TRUE(open(compared, files) && open(rebuilt, files));
-            ASSERT_TRUE(rebuild(rebuilt));
-            if (Rows(rebuilt.tm) == Rows(compared.tm))
-                continue;
-        }
-        ++moved;
-        for (const int pane : {1, 2, 3, 22}) // 22: pane 2 in pair 2-3
-            for (const bool leftToRight : {true, false})
-                for (int block = 0; block < 6; ++block) {
-                    std::string reached[2], written[2];
-                    for (const bool edited : {false, true}) {
-                        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
-                        ASSERT_TRUE(open(s, files));
-                        if (edited) {
-                            ASSERT_TRUE(rebuild(s));
-                            // Navigation starts from the top, as in the compared session.
-                            s.tm.SetNavigator(VD_MODE_TEXT_3WAY, 1);
-                            s.tm.SetNavigator(VD_MODE_TEXT_3WAY, 2);
-                            for (int list = 1; list <= 3; ++list)
-                                s.L(list).selected.clear();
-                            s.tm.m_bClick12 = s.tm.m_bClick23 = 0;
-                        }
-                        if (pane == 22)
-                            s.tm.SwitchPanes(3);
-                        s.tm.SwitchPanes(pane == 22 ? 2 : pane);
-                        vdtest::RecordingPrompt prompt;
-                        for (int k = 0; k <= block; ++k)
-                            s.tm.OnGoNext(false, false, false);
-                        const CResult* result = pane == 3 || pane == 22 ? s.tm.GetResult23() : s.tm.GetResult12();
-                        const ChangeInfoInterface* b = result->GetCurrent();
-                        std::ostringstream at;
-                        at << prompt.asked << ' ' << (b ? b->Chr() : '-') << ' ' << (b ? b->From0() : 0) << '-'
-                           << (b ? b->To0() : 0) << ' ' << (b ? b->From1() : 0) << '-' << (b ? b->To1() : 0) << ' '
-                           << s.tm.GetUpdateMergeEnabled(leftToRight);
-                        reached[edited] = at.str();
-                        if (prompt.asked > 0)
-                            continue;
-                        if (leftToRight)
-                            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
-                        else
-                            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
-                        ASSERT_TRUE(!s.frame.IsInProgress() || s.frame.RunUntilCompared());
-                        written[edited] = Table(s.tm, 0) + "|" + Table(s.tm, 1) + "|" + Table(s.tm, 3);
-                    }
-                    const std::string where = testing::PrintToString(files[0]) + " | " +
-                                              testing::PrintToString(files[1]) + " | " +
-                                              testing::PrintToString(files[2]) + ", pane " + std::to_string(pane) +
-                                              (leftToRight ? " left to right" : " right to left") + ", block " +
-                                              std::to_string(block);
-                    ASSERT_EQ(reached[1], reached[0]) << where;
-                    ASSERT_EQ(written[1], written[0]) << where;
-                    if (written[0].empty())
-                        break;
-                    ++merges;
-                }
+        out << '\n';
     }
-    EXPECT_GT(moved, 10) << "triples whose rows a rebuild moves";
-    EXPECT_GT(merges, 150) << "merges compared";
+    return out.str();
+}
+
+// Three files under relation lines, in random small triples: a rebuild of every row, with nothing edited, after
+// an edit and its undo, or after a compare of edited files, lays the rows out row for row as the compare did,
+// and a further rebuild keeps them.
+// With blank lines ignored the rebuild once read the order of the rows the lines had before, and laid out about
+// one triple in five otherwise than the compare.
+TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltAreTheComparesRows)
+{
+    for (const bool ignoreBlankLines : {true, false}) {
+        std::mt19937 random(150);
+        const std::vector<std::string> lines = {"a", "", "b", "", "c", "x"};
+        auto text = [&] { return vdtest::RandomText(random, lines, 6); };
+        auto open = [&](vdtest::TextSession& s, const std::string (&files)[3]) {
+            s.frame.record.m_bRelationLinesMode = true;
+            s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = ignoreBlankLines;
+            return s.Open(files[0], files[1], files[2]);
+        };
+        for (int n = 0; n < 120; ++n) {
+            const std::string files[3] = {text(), text(), text()};
+            const std::string where = testing::PrintToString(files[0]) + " | " + testing::PrintToString(files[1]) +
+                                      " | " + testing::PrintToString(files[2]) +
+                                      (ignoreBlankLines ? ", blank lines ignored" : "");
+            vdtest::TextSession compared(VD_MODE_TEXT_3WAY), rebuilt(VD_MODE_TEXT_3WAY), undone(VD_MODE_TEXT_3WAY);
+            ASSERT_TRUE(open(compared, files) && open(rebuilt, files) && open(undone, files)) << where;
+            const std::string layout = Layout(*compared.tm.GetMTW());
+            const std::string rows = Rows(compared.tm);
+            rebuilt.tm.GetMTW()->UpdateMaps(-1, -1);
+            EXPECT_EQ(Layout(*rebuilt.tm.GetMTW()), layout) << where << ": rebuilt";
+            EXPECT_EQ(Rows(rebuilt.tm), rows) << where << ": rebuilt, the counts and line records";
+            rebuilt.tm.GetMTW()->UpdateMaps(-1, -1);
+            EXPECT_EQ(Layout(*rebuilt.tm.GetMTW()), layout) << where << ": rebuilt twice";
+            // The first file with a line, the middle one first.
+            unsigned char file = 1;
+            for (const unsigned char f : {1, 3, 0})
+                if (undone.tm.GetMTW()->GetRealCount(f, false) > 0) {
+                    file = f;
+                    break;
+                }
+            if (undone.tm.GetMTW()->GetRealCount(file, false) == 0)
+                continue;
+            stEditCaret caret;
+            ASSERT_TRUE(undone.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "\n", caret)) << where;
+            ASSERT_TRUE(undone.tm.Editing().UndoEditStep()) << where;
+            EXPECT_EQ(Layout(*undone.tm.GetMTW()), layout) << where << ": an edit undone";
+            EXPECT_EQ(Rows(undone.tm), rows) << where << ": an edit undone, the counts and line records";
+            // Compared again after an edit kept in the tables: the edited lines keep the marks of the edit. (Without
+            // blank lines ignored the rebuild there still lays out rows of its own.)
+            if (!ignoreBlankLines)
+                continue;
+            ASSERT_TRUE(undone.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "q\n", caret)) << where;
+            ASSERT_TRUE(undone.Compare()) << where;
+            const std::string recompared = Layout(*undone.tm.GetMTW());
+            undone.tm.GetMTW()->UpdateMaps(-1, -1);
+            EXPECT_EQ(Layout(*undone.tm.GetMTW()), recompared) << where << ": compared again after an edit";
+        }
+    }
 }
