@@ -251,6 +251,9 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
     // With a folder switch every archive the folder compare reads is a side of it, the tar family too: taken
     // as a file it would leave its pane empty without a word.
     const bool folderSwitch = korta_util::IsDSModes(m_nCompareMode);
+    // A server's folder is listed when the session compares, as one typed into the pane is.
+    if (folderSwitch && korta_util::IsFTPFile(sPath.wc_str(), nullptr))
+        return FOLDER_PARAM;
     switch (korta_util::IsArchiveOrFolderOrFile(sPath, 1)) {
     case korta_util::VD_PATH_FOLDER:
         return FOLDER_PARAM;
@@ -458,7 +461,8 @@ void CCmdLineProcessor::SetFolderCompare()
                                         : std::wstring();
         details->SetFileName(pane, folder);
         // The report header dates each side as it does a file.
-        details->m_tFileDate[vd::ZeroBasedOf(pane)] = folder.empty() ? 0 : ModificationTime(folder);
+        const bool dated = !folder.empty() && !korta_util::IsFTPFile(folder.c_str(), nullptr);
+        details->m_tFileDate[vd::ZeroBasedOf(pane)] = dated ? ModificationTime(folder) : 0;
         m_pParentSession->SetAddressText(pane, folder);
     }
     m_pParentSession->UpdateTabCaption();

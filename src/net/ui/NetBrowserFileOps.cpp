@@ -191,6 +191,12 @@ void NetBrowserDialog::OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event)
             event.Veto();
             return;
         }
+        // A server renames over an entry of that name, which would be lost without a word.
+        if (FindItemByName(listRemoteFiles_, label) >= 0) {
+            SetStatus(wxString::Format(_("%s already exists on server."), label));
+            event.Veto();
+            return;
+        }
         if (NetThreadFileBased* thread = GetThread()) {
             CloseToAbort();
             // By the bytes the row was listed in: its twin, which reads alike, keeps its name.

@@ -485,6 +485,12 @@ void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
     }
     if (cancelled || label == entry->name)
         return;
+    // A server renames over an entry of that name, which would be lost without a word.
+    if (korta::FindItemByName(listRemoteFiles_, label) >= 0) {
+        SetStatus(wxString::Format(_("%s already exists on server."), label));
+        event.Veto();
+        return;
+    }
     if (korta::NetThreadFileBased* thread = GetThread()) {
         CloseToAbort();
         // By the bytes the row was listed in: its twin, which reads alike, keeps its name.

@@ -244,10 +244,18 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
         event.Skip();
         return;
     }
-    if (!cancelled && text != entry.name)
-        if (korta::NetThreadFileBased* thread = GetThread(entry.accountId))
-            thread->RenameStart(entry.name, text, registrantId_, korta::GenerateUUID(),
-                                korta::NET_USER_DATA_DEFAULT);
+    if (cancelled || text == entry.name) {
+        event.Skip();
+        return;
+    }
+    // A server renames over a sibling of that name, which would be lost without a word.
+    if (const wxTreeItemId parent = GetItemParent(item);
+        parent.IsOk() && korta::FindItemByName(parent, this, text).IsOk()) {
+        event.Veto();
+        return;
+    }
+    if (korta::NetThreadFileBased* thread = GetThread(entry.accountId))
+        thread->RenameStart(entry.name, text, registrantId_, korta::GenerateUUID(), korta::NET_USER_DATA_DEFAULT);
     event.Skip();
 }
 

@@ -7,6 +7,7 @@
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "support/RecordingPrompt.h"
 
@@ -287,6 +288,41 @@ TEST(CmdLineSetup, RecursiveFolderCompareBecomesTheDefault)
     EXPECT_TRUE(session.Recursive());
     EXPECT_EQ(s.app.m_FolderCompareRecursiveMode, 1);
     EXPECT_EQ(session.GetSessionDetails()->GetFileName(2), s.P("folder2"));
+}
+
+// A server's folder given with a folder switch is a side of the folder session, listed when it compares; dropped,
+// it left its pane empty without a word.
+TEST(CmdLineSetup, RemoteFoldersAreSidesOfAFolderSession)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int mode;
+    } rows[] = {
+        {"an FTP folder on the right", {"-d", "folder", "ftp://127.0.0.1:2121/dir/"}, VD_MODE_FOLDER},
+        {"an SFTP folder on the left", {"-d", "sftp://127.0.0.1:2222/home/", "folder"}, VD_MODE_FOLDER},
+        {"a server's folder as the third of three", {"-w", "folder", "folder2", "ftp://127.0.0.1/base/"},
+         VD_MODE_FOLDER_3WAY},
+        {"a server's folder to synchronise with", {"-s", "folder", "ftp://127.0.0.1/mirror/"}, VD_MODE_FOLDER_SYNC},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetupRun s;
+        RecordingSession& session = s.Run(row.args);
+        const vdSessionDetails& d = *session.GetSessionDetails();
+        EXPECT_EQ(session.GetCompareMode(), row.mode);
+        for (std::size_t i = 1; i < row.args.size(); ++i) {
+            const int pane = static_cast<int>(i);
+            const std::string& arg = row.args[i];
+            const bool remote = arg.find("://") != std::string::npos;
+            const std::wstring expected = remote ? wxString::FromUTF8(arg).ToStdWstring() : s.P(arg);
+            EXPECT_EQ(d.GetFileName(pane), expected) << pane;
+            EXPECT_EQ(session.AddressText(pane), expected) << pane;
+            if (remote) {
+                EXPECT_EQ(d.m_tFileDate[vd::ZeroBasedOf(pane)], 0) << pane;
+            }
+        }
+    }
 }
 
 TEST(CmdLineSetup, NamedSavedSessionsOpenAloneOrAfterTheFiles)

@@ -472,6 +472,18 @@ TEST_P(NetFileDialogServer, ItemsAreMadeRenamedAndDeletedOnTheServer)
     EXPECT_EQ(Read(folder_ / "renamed.md"), "# notes");
     EXPECT_FALSE(fs::exists(folder_ / "notes.md"));
 
+    // Renamed onto another entry's name: refused, so the server does not drop that entry.
+    Select(dlg, "renamed.md");
+    Menu(dlg, Dlg::ID_NET_CMD_RENAME);
+    editor = dlg->listRemoteFiles_->GetEditControl();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("a.txt");
+    dlg->listRemoteFiles_->EndEditLabel(false);
+    EXPECT_EQ(dlg->statusBar_->GetStatusText(0), "a.txt already exists on server.");
+    EXPECT_TRUE(Relisted(dlg, [&] { return Row(dlg, "renamed.md") >= 0; }));
+    EXPECT_EQ(Read(folder_ / "a.txt"), "alpha");
+    EXPECT_EQ(Read(folder_ / "renamed.md"), "# notes");
+
     {
         RecordingPrompt no(wxID_NO);
         Select(dlg, "x.txt.bak");

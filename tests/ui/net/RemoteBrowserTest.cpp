@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -860,6 +861,19 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
     ASSERT_TRUE(Idle(*browser));
     ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "renamed.txt") && RowOf(*remote, "old.txt") < 0; }));
     ASSERT_TRUE(Idle(*browser));
+    // The name of another entry is refused: the server would drop that entry for the renamed one.
+    Select(remote, {"gone.txt"});
+    Menu(*browser, korta::kortaID_NET_CMD_RENAME);
+    Name(remote, "renamed.txt");
+    ASSERT_TRUE(Idle(*browser));
+    EXPECT_EQ(browser->Status()->GetStatusText(0),
+              wxString::Format(_("%s already exists on server."), "renamed.txt"));
+    const auto serverBytes = [&](const char* name) {
+        std::ifstream in(server_->root / "ops" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(serverBytes("renamed.txt"), "o");
+    EXPECT_EQ(serverBytes("gone.txt"), "g");
     Select(remote, {"gone.txt", "renamed.txt"});
     wxString asked;
     {

@@ -4,6 +4,9 @@
 // and the URL look-up.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -238,6 +241,14 @@ TEST_P(RemoteTree, NewFoldersAndFilesRenamesAndDeletionsReachTheServer)
         const auto* data = item.IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(item)) : nullptr;
         return data && data->fileItem_.name == "renamed.txt";
     }));
+    // Renamed onto a sibling's name: refused, so the server does not drop the sibling.
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "renamed.txt")});
+    ASSERT_TRUE(TypeLabel("keep.txt"));
+    PumpUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_TRUE(fs::exists(server_->root / "renamed.txt"));
+    std::ifstream kept(server_->root / "keep.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "k");
+    ASSERT_TRUE(Shows(AccountItem(), "renamed.txt"));
 
     // Declined, then confirmed: the question names both entries, each on its own line.
     const auto deleteBoth = [&] {
