@@ -18,10 +18,14 @@
 #include <wx/utils.h>
 
 #include "duplicates/DuplicateCriteria.h"
+#include "duplicates/TarMembers.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/text/SystemError.h"
 
 namespace {
+
+// What stands in a shortened path for the folders left out.
+const wxString kShortenedMarker = "(...)/";
 
 // Longest name or path a validator accepts.
 constexpr size_t kMaxValidatedLength = 255;
@@ -298,36 +302,53 @@ void vdxFDUtils::GetShortenPath(wxString& sPath, int nWidth, const std::function
     struct Segment {
         wxString text;
         int width;
+        bool kept;
+        bool removed = false;
     };
+    // A member of a tar archive is told by the archive's name as much as by its own: neither gives way.
+    const size_t tar = FindTarSlash(whole, 0);
+    const size_t archiveEnd = tar == wxString::npos ? wxString::npos : tar + 5;
     std::vector<Segment> segments;
     size_t start = 0;
     while (start < whole.length()) {
         size_t slash = whole.find('/', start);
         const size_t end = slash == wxString::npos ? whole.length() : slash + 1;
         const wxString text = whole.substr(start, end - start);
-        segments.push_back({text, measure(text)});
+        // The first two parts always stay, so that the start stays readable.
+        segments.push_back({text, measure(text), segments.size() < 2 || end == archiveEnd});
         start = end;
     }
     if (segments.size() < 4)
         return;
-    const wxString marker = "(...)/";
-    const int markerWidth = measure(marker);
-    size_t gap = 0;
+    segments.back().kept = true;
+    std::vector<size_t> left(segments.size());
+    for (size_t i = 0; i < left.size(); ++i)
+        left[i] = i;
+    const int markerWidth = measure(kShortenedMarker);
     for (;;) {
-        // The middle one goes first, so the start and the file name stay readable.
-        gap = segments.size() / 2;
-        segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(gap));
-        int left = 0;
-        for (const Segment& s : segments)
-            left += s.width;
-        if (nWidth >= left + 2 * markerWidth || segments.size() == 3)
+        // The middle one goes first, or the one nearest it that may go: the start and the names stay readable.
+        const size_t middle = left.size() / 2;
+        size_t pick = left.size();
+        for (size_t d = 0; pick == left.size() && d <= middle; ++d)
+            for (const size_t at : {middle - d, middle + d})
+                if (pick == left.size() && at < left.size() && !segments[left[at]].kept)
+                    pick = at;
+        if (pick == left.size())
+            break;
+        segments[left[pick]].removed = true;
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+        int width = 0;
+        for (const size_t i : left)
+            width += segments[i].width;
+        if (nWidth >= width + 2 * markerWidth)
             break;
     }
     wxString shortened;
     for (size_t i = 0; i < segments.size(); ++i) {
-        if (i == gap)
-            shortened += marker;
-        shortened += segments[i].text;
+        if (!segments[i].removed)
+            shortened += segments[i].text;
+        else if (!segments[i - 1].removed)
+            shortened += kShortenedMarker;
     }
     sPath = shortened;
 }

@@ -81,8 +81,8 @@ bool ForEachMember(const wxString& sArchive,
     return tar.Eof();
 }
 
-// The first ".tar/" at or after `from`, its letters in any case: the search takes DATA.TAR for an archive as well,
-// so its members' paths must split there too.
+} // namespace
+
 size_t FindTarSlash(const wxString& s, size_t from)
 {
     for (size_t at = s.find('/', from + 4); at != wxString::npos; at = s.find('/', at + 1))
@@ -91,8 +91,6 @@ size_t FindTarSlash(const wxString& s, size_t from)
             return at - 4;
     return wxString::npos;
 }
-
-} // namespace
 
 bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath)
 {

@@ -11,6 +11,9 @@
 // The tar archive type code a member's record carries.
 inline constexpr std::uint16_t kTarFileType = 32;
 
+// Where the first ".tar/" at or after `from` begins, its letters in any case (npos without one): the search takes
+// DATA.TAR for an archive as well, so its members' paths must split there too.
+size_t FindTarSlash(const wxString& s, size_t from);
 // A member's path split at its first ".tar/": the archive and the member's path inside it (no trailing "/");
 // false when the path holds no ".tar/".
 bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath);

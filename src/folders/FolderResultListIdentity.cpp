@@ -221,11 +221,15 @@ std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirDa
         out |= Bits({2});
     if (bFMSNoCompareOnLoad)
         return out;
-    // A side the scan could not take as it is is shown with its trouble, never judged.
-    for (int side = 1; side <= 3; ++side)
-        if (Error(pFileData, side) && (side == 1 ? b1 : side == 2 ? b2 : b3))
-            return out | (b1 ? Bits({18, 19}) : Bits({19, 20})) | (b1 && b3 ? Bits({20}) : 0);
+    // A side the scan could not take as it is, or that a read found in trouble, is shown with its trouble and
+    // never judged; the pairs are judged apart, so that of the two sides beside it still is.
+    const bool present[3] = {b1, b2, b3};
+    const auto troubled = [&](int side) { return Error(pFileData, side) != 0; };
+    bool judged[3] = {false, false, false};
     auto pair = [&](int a, int b, bool same) {
+        if (troubled(a) || troubled(b))
+            return;
+        judged[a - 1] = judged[b - 1] = true;
         if (same) {
             out |= Bits({8 + a, 8 + b});
             bIdentical = true;
@@ -242,8 +246,9 @@ std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirDa
     unsigned char excluded = 0;
     if (b1) {
         int text = -1;
-        if (b3 && view.GetFMSCompareMode() == kFMSSmart && m_pParentSession->DetectFileType &&
-            m_pParentSession->CompareTextFilesT && !pFileData->btLinkSides) {
+        // The text compare of a three-way row reads all three files: with one in trouble each pair goes alone.
+        if (b3 && !troubled(1) && !troubled(2) && !troubled(3) && view.GetFMSCompareMode() == kFMSSmart &&
+            m_pParentSession->DetectFileType && m_pParentSession->CompareTextFilesT && !pFileData->btLinkSides) {
             const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, 2));
             if (type >= 0)
                 pFileData->btAutodetect = static_cast<unsigned char>(type);
@@ -256,15 +261,15 @@ std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirDa
                     text = 0;
             }
         }
-        pair(1, 2, text >= 0 ? (text & 1) != 0 : Identical(pDirData, pFileData, excluded, 1, 2, btCRCMode, pProgress));
-        if (b3)
+        if (!troubled(1) && !troubled(2))
+            pair(1, 2, text >= 0 ? (text & 1) != 0 : Identical(pDirData, pFileData, excluded, 1, 2, btCRCMode, pProgress));
+        if (b3 && !troubled(2) && !troubled(3))
             pair(2, 3, text >= 0 ? (text & 2) != 0 : Identical(pDirData, pFileData, excluded, 2, 3, btCRCMode, pProgress));
-    } else {
+    } else if (!troubled(2) && !troubled(3)) {
         pair(2, 3, Identical(pDirData, pFileData, excluded, 2, 3, btCRCMode, pProgress));
     }
-    // A trouble found while reading leaves the pair without a verdict.
     for (int side = 1; side <= 3; ++side)
-        if (Error(pFileData, side))
-            out = (out & (Bits({0, 1, 2, 25}))) | (b1 ? Bits({18, 19}) : Bits({19, 20})) | (b1 && b3 ? Bits({20}) : 0);
+        if (present[side - 1] && !judged[side - 1])
+            out |= Bits({17 + side});
     return out;
 }

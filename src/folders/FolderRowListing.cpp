@@ -97,7 +97,7 @@ char PairStateLetter(const directory_result_file_data* r, int a, int b)
         return '<';
     if (!ea && eb)
         return '>';
-    // In three sides a trouble on the third leaves the whole row unjudged, this pair too.
+    // A side left without a verdict leaves this pair unjudged too.
     if (((r->dwStatus >> (vd::folderstatus::kNoVerdict + a - 1)) & 1u) ||
         ((r->dwStatus >> (vd::folderstatus::kNoVerdict + b - 1)) & 1u))
         return '?';

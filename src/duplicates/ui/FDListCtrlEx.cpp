@@ -1,6 +1,8 @@
 // The locations list of the find-duplicates window and its columns.
 #include "duplicates/ui/FDListCtrlEx.h"
 
+#include <algorithm>
+
 #include <wx/menu.h>
 #include <wx/scrolwin.h>
 
@@ -18,6 +20,10 @@ constexpr int kHiddenPathWidth = 20;
 // Each column's share of the list's width, in hundredths: the path's wins the most room, the dates and names of
 // permissions their usual text; together they are wider than the list, which then scrolls.
 constexpr int kWidthShares[] = {45, 10, 25, 25, 20, 20};
+// Room beside a cell's text: the list's margins on either side of it.
+constexpr int kCellTextRoom = 16;
+// Room beside a header's title: its indent and the letter's width the header keeps free at its end.
+constexpr int kHeaderTextRoom = 24;
 
 struct ColumnSpec {
     const char* header;
@@ -73,9 +79,8 @@ void vdxFDListCtrlEx::ShowColumn(int col, bool show)
     m_visible[col] = show;
     const auto store = kColumns[col].store;
     (vdConfig::Instance()->*store)(show);
-    const int width = GetSize().x;
     if (show)
-        SetColumnWidth(col, width * kWidthShares[col] / 100);
+        SetColumnWidth(col, FittedWidth(col));
     else
         SetColumnWidth(col, col == kPath && IsAnyColumnVisible() ? kHiddenPathWidth : 0);
     if (!m_visible[kPath])
@@ -119,11 +124,45 @@ void vdxFDListCtrlEx::ResizeListcolumnsWidth()
 {
     if (GetColumnCount() != kColumnCount)
         return;
-    const int width = GetSize().x;
     for (int col = 0; col < kColumnCount; ++col)
-        SetColumnWidth(col, m_visible[col] ? width * kWidthShares[col] / 100 : 0);
+        SetColumnWidth(col, m_visible[col] ? FittedWidth(col) : 0);
     if (!m_visible[kPath] && IsAnyColumnVisible())
         SetColumnWidth(kPath, kHiddenPathWidth);
+}
+
+int vdxFDListCtrlEx::FittedWidth(int col) const
+{
+    const int share = GetSize().x * kWidthShares[col] / 100;
+    // Paths are shortened to their column instead.
+    return col == kPath ? share : std::max(share, ContentWidth(col));
+}
+
+int vdxFDListCtrlEx::ContentWidth(int col) const
+{
+    wxListItem header;
+    header.SetMask(wxLIST_MASK_TEXT);
+    GetColumn(col, header);
+    int width = GetTextExtent(header.GetText()).x + kHeaderTextRoom;
+    for (long row = 0; row < GetItemCount(); ++row)
+        width = std::max(width, GetTextExtent(GetItemText(row, col)).x + kCellTextRoom);
+    return width;
+}
+
+void vdxFDListCtrlEx::WidenColumnsToContents()
+{
+    if (GetColumnCount() != kColumnCount)
+        return;
+    for (int col = kPath + 1; col < kColumnCount; ++col)
+        if (m_visible[col] && GetColumnWidth(col) < ContentWidth(col))
+            SetColumnWidth(col, ContentWidth(col));
+}
+
+void vdxFDListCtrlEx::ApplyTheme()
+{
+    kortaThemes::kortaListCtrl::ApplyTheme();
+    // The theme's font measures the texts anew.
+    if (m_pFindDuplicate)
+        m_pFindDuplicate->FitLocationColumns();
 }
 
 bool vdxFDListCtrlEx::IsAnyColumnVisible() const

@@ -38,10 +38,18 @@ public:
     // The column under window coordinate x; -1 past the last one.
     int GetColumnIndex(int x) const;
     void SetFindDuplicate(vdxFindDuplicatesDlg* pWindow) { m_pFindDuplicate = pWindow; }
-    // Every visible column takes its share of the list's width (the path most of it); hidden ones stay at 0.
+    // Every visible column takes its share of the list's width (the path most of it), or the width of its
+    // widest text when that is more; hidden ones stay at 0.
     void ResizeListcolumnsWidth();
+    // New rows: a visible column narrower than its widest text (the path's aside) is widened to it.
+    void WidenColumnsToContents();
+    void ApplyTheme() override;
 
 private:
+    // A visible column's width by the rule above.
+    int FittedWidth(int col) const;
+    // The width the column's header and its widest cell need.
+    int ContentWidth(int col) const;
     // A hidden column is neither sorted by nor widened, nor any column while widths are locked.
     void OnColumnClick(wxListEvent& event);
     void OnBeginDrag(wxListEvent& event);

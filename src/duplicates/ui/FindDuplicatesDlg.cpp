@@ -199,10 +199,7 @@ void vdxFindDuplicatesDlg::CreateControls()
     m_lstDuplicatesLocations->Bind(wxEVT_LIST_END_LABEL_EDIT, &vdxFindDuplicatesDlg::OnDupListEndLabelEdit, this);
     m_lstDuplicatesLocations->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
-        CallAfter([this] {
-            m_lstDuplicatesLocations->ResizeListcolumnsWidth();
-            SetShortPath();
-        });
+        CallAfter([this] { FitLocationColumns(); });
     });
     Bind(wxEVT_MENU, &vdxFindDuplicatesDlg::OnCompareSelected, this, ID_MENU_COMPARE_SELECTED);
     Bind(wxEVT_MENU, &vdxFindDuplicatesDlg::OnOpen, this, ID_MENU_OPEN);

@@ -90,6 +90,9 @@ public:
     void OnBtnUncheckAllClick(wxCommandEvent& event);
     // The locations list has a visible column again, or none: the buttons that act on its rows follow.
     void OnAnyColumnVisible(bool visible);
+    // The locations' columns sized by their width rule and their paths shortened to it: after a resize, a theme or
+    // font change.
+    void FitLocationColumns();
     // What the last search met besides its groups ("3 files skipped..."), shown under the group list.
     wxString SearchSummary() const;
 

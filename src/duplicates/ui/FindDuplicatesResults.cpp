@@ -177,6 +177,7 @@ void vdxFindDuplicatesDlg::InsertLocationListItems()
         const long row = m_lstDuplicatesLocations->InsertItem(static_cast<long>(i), m_vecPath[i].sFilePath, 0);
         SetLocationRow(row);
     }
+    m_lstDuplicatesLocations->WidenColumnsToContents();
     SetShortPath();
     UpdateResultButtons();
 }
@@ -212,6 +213,14 @@ void vdxFindDuplicatesDlg::UpdateResultButtons()
 void vdxFindDuplicatesDlg::OnAnyColumnVisible(bool)
 {
     UpdateResultButtons();
+    SetShortPath();
+}
+
+void vdxFindDuplicatesDlg::FitLocationColumns()
+{
+    if (!m_lstDuplicatesLocations)
+        return;
+    m_lstDuplicatesLocations->ResizeListcolumnsWidth();
     SetShortPath();
 }
 

@@ -77,6 +77,13 @@ TEST(ShortenPath, MiddleFoldersGiveWayToTheMarker)
         {"/a/bb/c", 3, "/a/(...)/c"},
         {"/a/bb/c/dir/", 20, "/a/bb/c/dir/"}, // a trailing "/" stays when the path fits
         {"/a/bb/c/dir/", 11, "/a/(...)/c/dir"},
+        // A tar member keeps its archive's name and its own; the folders on either side give way.
+        {"/home/u/data/photos.tar/dir/sub/f.txt", 34, "/home/u/(...)/photos.tar/dir/sub/f.txt"},
+        {"/home/u/data/photos.tar/dir/sub/f.txt", 30, "/home/(...)/photos.tar/(...)/sub/f.txt"},
+        {"/home/u/data/photos.tar/dir/sub/f.txt", 26, "/home/(...)/photos.tar/(...)/f.txt"},
+        {"/home/u/data/photos.tar/dir/sub/f.txt", 1, "/home/(...)/photos.tar/(...)/f.txt"},
+        {"/home/u/data/deep/more/old.TAR/f.txt", 5, "/home/(...)/old.TAR/f.txt"},
+        {"/home/photos.tar/a/b/f.txt", 5, "/home/photos.tar/(...)/f.txt"},
     };
     for (const Row& r : rows) {
         wxString path = r.path;

@@ -305,21 +305,41 @@ TEST(FolderCompareTrees, NamedPipesAreListedButNeverOpened)
     }
 }
 
-// In three sides a pipe on one side leaves its row unjudged in both pairs: the pair of two equal files beside it
-// was listed as different.
-TEST(FolderCompareTrees, APipeOnOneOfThreeSidesLeavesBothPairsUnjudged)
+// In three sides a pipe on one side leaves unjudged the pairs it is in, and only those: the pairs are (1, 2) and
+// (2, 3), so two equal files beside it are still found equal, and a pipe in the middle leaves both unjudged.
+TEST(FolderCompareTrees, APipeOnOneOfThreeSidesLeavesOnlyItsPairsUnjudged)
 {
-    vdtest::TempDir dir;
-    for (const char* side : {"1", "2", "3"})
-        vdtest::WriteTree(dir / side, {{"f.txt", "same\n", 0}});
-    vdtest::WriteTree(dir / "1", {{"t", "same\n", 0}});
-    vdtest::WriteTree(dir / "2", {{"t", "same\n", 0}});
-    const std::vector<std::filesystem::path> pipes = {dir / "3/t"};
-    ASSERT_EQ(::mkfifo(pipes[0].c_str(), 0644), 0);
-    vdtest::CompareRun run;
-    EXPECT_FALSE(vdtest::WaitedOnPipes(
-        [&] { run = vdtest::RunFolderCompare({dir / "1", dir / "2", dir / "3"}, kFMSFull); }, pipes));
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"==\tf.txt", "??\tt"}));
+    const struct {
+        int pipeSide;
+        const char* state;
+    } cases[] = {{1, "?="}, {2, "??"}, {3, "=?"}};
+    for (const auto& c : cases)
+        for (const int method : {kFMSBasic, kFMSFull, kFMSSmart}) {
+            SCOPED_TRACE("pipe on side " + std::to_string(c.pipeSide) + ", method " + std::to_string(method));
+            vdtest::TempDir dir;
+            for (const char* side : {"1", "2", "3"})
+                vdtest::WriteTree(dir / side, {{"f.txt", "same\n", 0}});
+            std::vector<std::filesystem::path> pipes;
+            for (int side = 1; side <= 3; ++side) {
+                const std::filesystem::path t = dir / std::to_string(side) / "t";
+                if (side == c.pipeSide)
+                    pipes.push_back(t);
+                else
+                    vdtest::WriteTree(dir / std::to_string(side), {{"t", "same\n", 0}});
+            }
+            ASSERT_EQ(::mkfifo(pipes[0].c_str(), 0644), 0);
+            vdtest::CompareRun run;
+            EXPECT_FALSE(vdtest::WaitedOnPipes(
+                [&] {
+                    run = vdtest::RunFolderCompare({dir / "1", dir / "2", dir / "3"}, method,
+                                                   [&](vdFolderSession& s) {
+                                                       if (method == kFMSSmart)
+                                                           vd::UsePlainTextCompare(s);
+                                                   });
+                },
+                pipes));
+            EXPECT_EQ(run.lines, (std::vector<std::string>{"==\tf.txt", std::string(c.state) + "\tt"}));
+        }
 }
 
 } // namespace

@@ -37,7 +37,9 @@
 #include "support/CommandOutput.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
+#include "themes/ControlColourSets.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "support/DefaultThemes.h"
 
@@ -873,6 +875,50 @@ TEST_F(FindDuplicatesWindow, TheBrowseDialogFillsTheFolderFieldWithAFolderOnly)
 
 // "Cancel Search" is disabled while no search runs: its label must not be drawn in the colour of the enabled
 // "Close" beside it, in the dark default theme as in the light one.
+// The texts of the columns beside the path fit them, their headers too: after a fill, in the dark and the light
+// theme, and after the list's font grows. Paths are shortened to their column instead.
+TEST_F(FindDuplicatesWindow, TheSizeAndDateColumnsFitTheirTexts)
+{
+    // The list's margins on either side of a text.
+    constexpr int kMargins = 8;
+    const auto misfits = [this] {
+        auto* list = static_cast<vdxFDListCtrlEx*>(Locations());
+        std::string cut;
+        for (int col = vdxFDListCtrlEx::kSize; col < vdxFDListCtrlEx::kColumnCount; ++col) {
+            wxListItem header;
+            header.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(col, header);
+            std::vector<wxString> texts{header.GetText()};
+            for (long row = 0; row < list->GetItemCount(); ++row)
+                texts.push_back(list->GetItemText(row, col));
+            for (const wxString& text : texts)
+                if (list->GetTextExtent(text).x + kMargins > list->GetColumnWidth(col))
+                    cut += text.utf8_string() + " in " + std::to_string(list->GetColumnWidth(col)) + "; ";
+        }
+        return cut;
+    };
+    SearchTwoCopies();
+    dlg_->SetSize(wxSize(700, 500));
+    wxTheApp->Yield(true);
+    ASSERT_FALSE(Locations()->GetItemText(0, vdxFDListCtrlEx::kDateModified).empty());
+    EXPECT_EQ(misfits(), "");
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().SetCurrent(theme);
+        kortaThemes::ThemableControl::ApplyThemes();
+        wxTheApp->Yield(true);
+        EXPECT_EQ(misfits(), "");
+        TakeScreenshot(std::string("find-duplicates-columns-") + theme);
+    }
+    auto* list = static_cast<vdxFDListCtrlEx*>(Locations());
+    auto& font = static_cast<kortaThemes::ThemePropertyListCtrl&>(list->GetThemeProperty()).font;
+    font.faceName_ = "DejaVu Sans";
+    font.fontSize_ = 22;
+    list->ApplyTheme();
+    wxTheApp->Yield(true);
+    EXPECT_EQ(misfits(), "") << "after the font grew";
+}
+
 TEST_F(FindDuplicatesWindow, ADisabledButtonsLabelIsDimmedInTheDarkAndTheLightTheme)
 {
     for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {

@@ -445,6 +445,11 @@ public:
     // row at that line again when the row selected last is gone. -1: nothing remembered.
     void RememberFolderFocus();
     void RestoreFolderFocus(bool bSelectionKept);
+    // The index entry of the row picked last: by its address while the rows stand, by its names from the root
+    // after a compare that may have made them anew; npos when it is gone.
+    std::size_t FindPickedFolderEntry();
+    // The names leading to the row picked before a compare, the root's first; empty when none was picked.
+    std::vector<std::wstring> m_pickedRowNames;
     // Selects the rows of one index entry in every pane that shows it.
     void SelectFolderEntry(std::size_t entry);
     int m_nFolderFocusLine = -1;

@@ -5,7 +5,9 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "folders/FolderRowSides.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionHost.h"
@@ -19,8 +21,43 @@ void vdFolderView::ShowFolderRowState(const std::wstring& text)
         host->SetStatusPaneText(0, text);
 }
 
+namespace {
+
+// What tells a row from its siblings: the name of its first named side, a folder's marked apart from a file's.
+std::wstring RowName(const directory_result_file_data* row)
+{
+    std::wstring name = vd::folderrow::IsFolderRow(row) ? L"/" : L"";
+    for (int side = 1; side <= 3; ++side)
+        if (const wchar_t* text = vd::folderrow::Name(row, side); text && *text)
+            return name + text;
+    return name;
+}
+
+std::vector<std::wstring> RowNamesFromRoot(const directory_result_file_data* row)
+{
+    std::vector<std::wstring> names;
+    for (; row; row = row->pParent)
+        names.push_back(RowName(row));
+    std::reverse(names.begin(), names.end());
+    return names;
+}
+
+bool HasNamesFromRoot(const directory_result_file_data* row, const std::vector<std::wstring>& names)
+{
+    for (auto name = names.rbegin(); name != names.rend(); ++name, row = row->pParent)
+        if (!row || RowName(row) != *name)
+            return false;
+    return !row;
+}
+
+} // namespace
+
 void vdFolderView::RememberFolderFocus()
 {
+    // A compare that judges the rows afresh makes them anew, and a new row may take the address of another
+    // that was freed: the picked row is found again by its names.
+    if (m_strLastSelected1)
+        m_pickedRowNames = RowNamesFromRoot(std::exchange(m_strLastSelected1, nullptr));
     // A line already remembered stays until the fill after the refresh has shown it.
     if (m_nFolderFocusLine >= 0)
         return;
@@ -34,6 +71,21 @@ void vdFolderView::RememberFolderFocus()
         m_nFolderFocusPane = pane;
         return;
     }
+}
+
+std::size_t vdFolderView::FindPickedFolderEntry()
+{
+    if (m_strLastSelected1)
+        return m_folderEntryOfRow.Find(m_lTreeListIndex, m_strLastSelected1);
+    const std::vector<std::wstring> names = std::exchange(m_pickedRowNames, {});
+    if (names.empty())
+        return FolderEntryLookup::npos;
+    for (std::size_t at = 0; at < m_lTreeListIndex.size(); ++at)
+        if (HasNamesFromRoot(m_lTreeListIndex[at].Row(), names)) {
+            m_strLastSelected1 = m_lTreeListIndex[at].Row();
+            return at;
+        }
+    return FolderEntryLookup::npos;
 }
 
 void vdFolderView::SelectFolderEntry(std::size_t entry)

@@ -711,7 +711,7 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     fill->next = start;
     // Only a fill that restores no selection, focus or expansion leaves rows for later: those move the view to
     // rows anywhere in the tree.
-    const bool firstPage = bFirstPageFirst && !m_strLastSelected1 && m_nFolderFocusLine < 0 && !m_bExpandAll &&
+    const bool firstPage = bFirstPageFirst && !m_strLastSelected1 && m_pickedRowNames.empty() && m_nFolderFocusLine < 0 && !m_bExpandAll &&
                            !m_bCollapseAllDue;
     std::size_t pageRows = 0;
     if (firstPage)
@@ -742,7 +742,7 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     // Rows the result holds expanded are expanded in every pane; a folder not compared yet stays closed.
     ExpandFolderEntries(*fill, 0);
     // The row selected last is selected again; when it is gone, the line remembered before a refresh is.
-    const std::size_t kept = m_folderEntryOfRow.Find(m_lTreeListIndex, m_strLastSelected1);
+    const std::size_t kept = FindPickedFolderEntry();
     if (kept != FolderEntryLookup::npos)
         SelectFolderEntry(kept);
     RestoreFolderFocus(kept != FolderEntryLookup::npos);
