@@ -24,3 +24,7 @@ struct vdCmdLineAppState {
     // one, or for an extension it does not decide, the file's first bytes do.
     CFileExtensions* m_pExtensions = nullptr;
 };
+
+// Stores the defaults the command line set (recursion, text or binary for folder files) in the configuration
+// and marks them unchanged again.
+void StoreCommandLineDefaults(vdCmdLineAppState& state);

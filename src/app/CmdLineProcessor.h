@@ -32,6 +32,8 @@ struct SFileFolderData {
 class CCmdLineProcessor {
 public:
     explicit CCmdLineProcessor(vdCmdLineAppState* pAppState = nullptr) : m_pAppState(pAppState) {}
+    // What the command lines change of the application as a whole; null when none is kept.
+    vdCmdLineAppState* AppState() const { return m_pAppState; }
 
     // Clears what a further command line sets, before it is parsed.
     void ResetCmdLineOptions();

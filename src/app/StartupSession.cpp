@@ -81,6 +81,10 @@ bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, boo
     vdSessionSetup* target = nullptr;
     bool openedOne = false;
     const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target, openedOne);
+    // Start-up stores the new defaults once its session has compared; a hand-over stores them now, or the
+    // folder sessions opened after it would not take them.
+    if (!bOnStartUp && processor.AppState())
+        StoreCommandLineDefaults(*processor.AppState());
     opener.StartupSessionDone(target);
     // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that. Saved sessions
     // open after the files' and do not compare on their own. One saved session compares, on top, as its own

@@ -54,11 +54,22 @@ std::wstring PairSummary(const vdCompareSession& s, const char* heading, const C
 
 // A table compare's summary as the page's value cells: matching rows and columns, the row and column blocks,
 // the rows and columns in them. Differing rows and columns only (show bits 1 and 2) drop the match counts;
-// matching rows and columns only (4 and 8) the rest.
-std::vector<std::wstring> TableSummaryCells(const CTableMode& tm, int show)
+// matching rows and columns only (4 and 8) the rest. Counts the loaded tables cannot give read "N/A".
+std::vector<std::wstring> TableSummaryCells(const vdSessionDetails& d, const CTableMode& tm, int show)
 {
     const stTableBlockCounts& n = tm.GetBlockCounts();
     std::vector<std::wstring> cells;
+    // No row differs, yet the tables are not as long as each other (rows left out of the compare): the
+    // counts would not show it, their lengths do.
+    if (n.rowBlocks == 0 && tm.m_LineCnt1 != tm.m_LineCnt2) {
+        cells.push_back(T("Nothing to compare") + L"\n");
+        cells.push_back(T(" Lines count in the first file  ") + std::to_wstring(tm.m_LineCnt1) + L"\n");
+        cells.push_back(T(" Lines count in the second file  ") + std::to_wstring(tm.m_LineCnt2) + L"\n");
+        return cells;
+    }
+    const bool inited =
+        d.IsFileNameSet(1) && tm.m_pF1 && d.IsFileNameSet(2) && tm.m_pF2 && tm.m_TableWrapper.IsInited();
+    const auto count = [inited](long long v) { return inited ? std::to_wstring(v) : std::wstring(L"N/A"); };
     // Both lists count: a column one side lacks leaves every row matching, and such tables are not identical.
     if (n.rowBlocks == 0 && n.columnBlocks == 0)
         cells.push_back(T("The files are identical\n"));
@@ -66,14 +77,14 @@ std::vector<std::wstring> TableSummaryCells(const CTableMode& tm, int show)
     if (!all(vd::kTableShowDiffRows | vd::kTableShowDiffColumns)) {
         const long long rows1 = static_cast<long long>(tm.m_TableWrapper.GetRealRowCount(0));
         const long long columns1 = tm.m_TableWrapper.GetRealColumnCount(0);
-        cells.push_back(std::to_wstring(rows1 - n.rows1) + T(" Row(s) match   ") +
-                        std::to_wstring(columns1 - n.columns1) + T(" Column(s) match   "));
+        cells.push_back(count(rows1 - n.rows1) + T(" Row(s) match   ") + count(columns1 - n.columns1) +
+                        T(" Column(s) match   "));
     }
     if (!all(vd::kTableShowMatchRows | vd::kTableShowMatchColumns)) {
-        cells.push_back(std::to_wstring(n.rowBlocks) + T(" Row block(s) diff   ") + std::to_wstring(n.columnBlocks) +
+        cells.push_back(count(n.rowBlocks) + T(" Row block(s) diff   ") + count(n.columnBlocks) +
                         T(" Column block(s) diff   "));
-        cells.push_back(std::to_wstring(n.rows1) + L" : " + std::to_wstring(n.rows2) + T(" Row(s) diff ") +
-                        std::to_wstring(n.columns1) + L" : " + std::to_wstring(n.columns2) + T(" Columns(s) diff"));
+        cells.push_back(count(n.rows1) + L" : " + count(n.rows2) + T(" Row(s) diff ") + count(n.columns1) + L" : " +
+                        count(n.columns2) + T(" Columns(s) diff"));
     }
     return cells;
 }
@@ -318,7 +329,7 @@ bool GetTableSummaryCells(const vdCompareSession& s, std::vector<std::wstring>& 
     const CTableMode* table = SummedTables(s, s.m_bCompareAborted.load() || d->m_bSessionProgressAborted);
     if (!table)
         return false;
-    cells = TableSummaryCells(*table, ReportShowMode(s));
+    cells = TableSummaryCells(*d, *table, ReportShowMode(s));
     return true;
 }
 
@@ -346,7 +357,7 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
         if (!SummedTables(s, interrupted))
             return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
         out += T("Summary:") + L"\n";
-        for (const std::wstring& cell : TableSummaryCells(*table, ReportShowMode(s)))
+        for (const std::wstring& cell : TableSummaryCells(*d, *table, ReportShowMode(s)))
             out += cell;
         return out + L"\n\n";
     }

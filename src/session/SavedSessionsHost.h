@@ -22,8 +22,10 @@ public:
     // The open sessions as saved entries, each renumbered with a fresh UUID that its stored form carries.
     virtual std::list<stSessionProp_Instances> GetAllOpenSessionsProp_Instance() = 0;
     // Opens a saved session as a new tab; a copy of a session open already gets a fresh UUID, and
-    // *psLoaded receives the stored form actually opened. False when nothing could be opened.
-    virtual bool LoadSavedSession(const wxString& sSessionString, wxString* psLoaded) = 0;
+    // *psLoaded receives the stored form actually opened. With bCompare it compares at once, as a session
+    // opened from the command line does, unless the settings launch compares by hand. False when nothing could
+    // be opened.
+    virtual bool LoadSavedSession(const wxString& sSessionString, wxString* psLoaded, bool bCompare) = 0;
     // Closes every open session as the close command does (save prompts, running work stopped and waited
     // for); false when the user kept one open.
     virtual bool CloseAllSessionsForLoad() = 0;

@@ -490,6 +490,8 @@ private:
     // The head of every stored layout: UUID, name and the first two objects into the record; the session type is
     // returned.
     int ReadStoredHead(vd::session_string::FieldReader& r);
+    // The titles of the slots that follow a stored layout, when the string carries them.
+    void ReadStoredTitles(vd::session_string::FieldReader& r);
     // The display-option bits of a stored text or table session.
     void SetMiscellaneousBits(long long bits);
     // The tab stop of a stored text or table session.

@@ -59,6 +59,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
     const int crc = static_cast<int>(r.Integer());
     if (IsDSModes())
         m_folderSettings.m_bUseCRC = crc;
+    ReadStoredTitles(r);
 }
 
 void vdSessionDetails::StringToSessionTable(const std::wstring& str)
@@ -88,6 +89,7 @@ void vdSessionDetails::StringToSessionTable(const std::wstring& str)
     m_cpData[0].GetFromString(r.Text().c_str());
     m_cpData[1].GetFromString(r.Text().c_str());
     m_bVertical = r.Integer() == 1;
+    ReadStoredTitles(r);
 }
 
 void vdSessionDetails::StringToSessionBIN(const std::wstring& str)
@@ -100,4 +102,5 @@ void vdSessionDetails::StringToSessionBIN(const std::wstring& str)
     m_bShowLineNumBIN = r.FalseTest();
     m_iBinShowFilter = static_cast<int>(r.Integer());
     m_bBinVertical = r.Integer() == 1;
+    ReadStoredTitles(r);
 }

@@ -72,6 +72,16 @@ int vdSessionDetails::ReadStoredHead(FieldReader& r)
     return type;
 }
 
+void vdSessionDetails::ReadStoredTitles(FieldReader& r)
+{
+    // Only strings in the escaped form can carry them; an older string's extra fields are something else.
+    if (!r.Escaped())
+        return;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (const std::wstring title = r.Text(); !title.empty())
+            SetAlias(slot, title);
+}
+
 void vdSessionDetails::SetMiscellaneousBits(long long bits)
 {
     m_bShowEmptyLines = (bits & 1) != 0;
@@ -152,6 +162,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_git.SetGitVersionMode(r.Integer() != 0);
     m_git.SetGitCreationFlags(static_cast<unsigned>(r.Integer()));
     m_bLoadedFromKorta = r.Integer() != 0;
+    ReadStoredTitles(r);
 }
 
 std::wstring vdSessionDetails::GetCompareIgnoreString(int bCompare) const

@@ -73,11 +73,24 @@ std::wstring StoredPath(const std::wstring& path)
     return korta_util::RemovePasswordFromRemotePath(path).ToStdWstring();
 }
 
-// The path of a pane, empty when the slot shows an alias.
+// The path of a pane. A slot that shows a title keeps its file all the same: a session stored without it
+// would reopen with nothing to compare. Its pane may show the title, so the path comes from the record.
 std::wstring PanePath(const vdSessionDetails& d, const stSessionSettingsSource& src, int slot)
 {
-    return d.IsAliasSet(slot) ? std::wstring()
-                              : StoredPath(src.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(slot))]);
+    if (d.IsAliasSet(slot))
+        return StoredPath(d.SelectFileName(static_cast<unsigned char>(slot), vdSessionDetails::kSelectNoAlias));
+    return StoredPath(src.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(slot))]);
+}
+
+// The titles of the three slots follow every other field, and only when one is given: strings without them,
+// older ones included, keep the field count their layout has, and a reader that takes no titles ignores them.
+// Git sessions are left out: git's tools name the sides afresh each time.
+void AppendTitles(std::vector<std::wstring>& f, const vdSessionDetails& d, int type)
+{
+    if (type == VD_MODE_GIT || !(d.IsAliasSet(1) || d.IsAliasSet(2) || d.IsAliasSet(3)))
+        return;
+    for (int slot = 1; slot <= 3; ++slot)
+        f.push_back(d.IsAliasSet(slot) ? d.GetAlias(slot) : std::wstring());
 }
 
 void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, const stSessionSettingsSource& src,
@@ -154,7 +167,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
 {
     const bool git = type == VD_MODE_GIT;
     auto path = [&](int slot) -> std::wstring {
-        if (d.IsAliasSet(slot))
+        if (git && d.IsAliasSet(slot))
             return {};
         if (git && slot == 3 && src.bGitConflictOrDiffMode)
             return StoredPath(d.Git().GetGitFilePath(vd::GitPathKind::Result));
@@ -250,5 +263,6 @@ std::wstring GetSessionSettings(vdSessionDetails* pDetails, const stSessionSetti
     case VD_MODE_TABLE: AppendTableLayout(fields, d, source); break;
     default: AppendTextLayout(fields, d, source, type); break;
     }
+    AppendTitles(fields, d, type);
     return vd::session_string::Join(fields);
 }

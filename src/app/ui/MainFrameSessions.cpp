@@ -8,6 +8,7 @@
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStartPage.h"
 #include "app/ui/MainFrameDockedPanes.h"
+#include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -147,7 +148,7 @@ bool VeldaneXFrame::LoadSessionsByName(const wxString& sName, bool* pOpenedOne)
     return true;
 }
 
-bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* psLoaded)
+bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* psLoaded, bool bCompare)
 {
     if (sSessionString.empty() || GetSessionsCount() >= kMaxHandedOverSessions)
         return false;
@@ -178,6 +179,8 @@ bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* p
         m_menus->UpdateActiveSessionMenus();
         if (psLoaded)
             *psLoaded = stored;
+        if (bCompare)
+            VeldaneXApp::StartSessionCompare(BuiltSession(page));
     }
     if (m_startPage->IsNewSessionOptionShown())
         m_startPage->ShowNewSessionOption(false, false);

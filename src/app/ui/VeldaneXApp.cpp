@@ -309,10 +309,7 @@ bool VeldaneXApp::Start()
         vd::DiscardEarlyTableCompare();
     // A folder session's compare has asked for it by now, or none will.
     vd::DiscardEarlyFolderCompare();
-    if (m_cmdState.m_FolderCompareRecursiveMode >= 0)
-        vdConfig::Instance()->SetFolderCompareRecursiveMode(m_cmdState.m_FolderCompareRecursiveMode != 0);
-    if (m_cmdState.m_ForceLoadFilesinTextMode >= 0)
-        vdConfig::Instance()->SetForceLoadFilesinTextMode(m_cmdState.m_ForceLoadFilesinTextMode != 0);
+    StoreCommandLineDefaults(m_cmdState);
     if (!m_cmdState.m_bDoNotShowApp)
         m_main->Show();
     if (m_cmdProcessor.m_cmdLineOptions.forceFocus || (m_cmdProcessor.m_cmdLineOptions.iAuxFlags_ & 1))

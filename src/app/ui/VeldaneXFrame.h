@@ -162,7 +162,8 @@ public:
     bool LoadSessionsByName(const wxString& sName, bool* pOpenedOne) override;
     bool StartOpenSessions() override;
     // Opens one saved session from its stored form; false for an empty string or at 10 open tabs.
-    bool LoadSavedSession(const wxString& sSessionString, wxString* psLoaded = nullptr) override;
+    bool LoadSavedSession(const wxString& sSessionString, wxString* psLoaded = nullptr,
+                          bool bCompare = false) override;
     bool CloseAllSessionsForLoad() override;
     vdSessionSetup* KeepFirstSessionFor(int iMode) override;
     // The caret blinks from now on, column widths are no longer restored, and the target's first path box takes

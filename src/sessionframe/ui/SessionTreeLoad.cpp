@@ -26,7 +26,9 @@ bool vdxSessionTreeCtrl::LoadSession(const wxString& wStrProp)
     if (strProp.empty() || NotebookFull())
         return false;
     wxString loaded;
-    if (!m_host->LoadSavedSession(strProp, &loaded))
+    // A session opened from its node compares as its own start-up would; sessions loaded by the list (a group,
+    // the selection) wait for Go, each compare not holding up the next load.
+    if (!m_host->LoadSavedSession(strProp, &loaded, fromNode))
         return false;
     // The saved session follows the UUID of the session now open from it.
     if (fromNode && !loaded.empty() && loaded != strProp) {

@@ -9,6 +9,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
+#include "support/ConfigHome.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -323,6 +324,33 @@ TEST(CmdLineSetup, RemoteFoldersAreSidesOfAFolderSession)
             }
         }
     }
+}
+
+// A command line handed over to the running program stores its defaults at once, for the sessions opened after
+// it, and only once: a later command line without the switch leaves the setting as the user then has it.
+using CmdLineHandOverDefaults = vdtest::ConfigHome;
+TEST_F(CmdLineHandOverDefaults, AreStoredOnceForTheSessionsAfterIt)
+{
+    SetupRun s;
+    int lastMode = 0;
+    const auto handOver = [&](const std::vector<std::string>& args) {
+        std::vector<wxString> wide;
+        for (const std::string& a : args)
+            wide.push_back(wxString::FromUTF8(a));
+        const std::size_t before = s.sessions.Sessions().size();
+        HandleInstanceRequest(BuildInstanceRequest(wide, false, wxString::FromUTF8(s.tree.dir().path().string())),
+                              s.processor, s.sessions, lastMode);
+        EXPECT_EQ(s.sessions.Sessions().size(), before + 1);
+    };
+    Config().SetFolderCompareRecursiveMode(false);
+    Config().SetForceLoadFilesinTextMode(false);
+    handOver({"-r", "-ft", "folder", "folder2"});
+    EXPECT_TRUE(Config().FolderCompareRecursiveMode());
+    EXPECT_TRUE(Config().ForceLoadFilesinTextMode());
+    Config().SetFolderCompareRecursiveMode(false);
+    handOver({"-s", "folder", "folder2"});
+    EXPECT_FALSE(Config().FolderCompareRecursiveMode());
+    EXPECT_TRUE(Config().ForceLoadFilesinTextMode());
 }
 
 TEST(CmdLineSetup, NamedSavedSessionsOpenAloneOrAfterTheFiles)

@@ -285,16 +285,13 @@ TEST_F(SessionString, WriterKeepsItsUUIDAndLeavesOutWhatIsNotStored)
     std::wstring fixed = L"F-1";
     EXPECT_EQ(ss::Split(GetSessionSettings(&modeless, Source(&fixed, 0))), (std::vector<std::wstring>{L"F-1", L""}));
 
-    // A name made of both aliases comes out empty and is written as the default;
-    // aliased paths are empty.
+    // A name made of both aliases comes out empty and is written as the default.
     vdSessionDetails aliased(3, &frame);
     aliased.SetAlias(1, L"Mine");
     aliased.SetAlias(2, L"Theirs");
     aliased.SetSessionName(L"Mine | Theirs");
     const std::vector<std::wstring> f = ss::Split(GetSessionSettings(&aliased, Source(&fixed, 3)));
     EXPECT_EQ(f.at(1), L"Text Compare");
-    EXPECT_EQ(f.at(3), L"");
-    EXPECT_EQ(f.at(4), L"");
     // Compare ranges 3-10 and 20-20; a range with a zero end is not set.
     aliased.m_CompareIgnoreData.nC_From1 = 3;
     aliased.m_CompareIgnoreData.nC_To1 = 10;
@@ -303,6 +300,64 @@ TEST_F(SessionString, WriterKeepsItsUUIDAndLeavesOutWhatIsNotStored)
     aliased.m_CompareIgnoreData.nI_From2 = 5;
     EXPECT_EQ(aliased.GetCompareIgnoreString(1), L"3-10:#-#:20-20:#-#:");
     EXPECT_EQ(aliased.GetCompareIgnoreString(0), L"#-#:#-#:#-#:#-#:");
+}
+
+// Inputs given titles keep their files: the stored string holds each slot's file (not what its pane shows, which
+// may be the title) and the titles after every other field, and reads both back. Without titles the layout
+// keeps its own field count.
+TEST_F(SessionString, TitledInputsKeepTheirFilesAndTitles)
+{
+    struct Case {
+        int mode;
+        std::size_t fields; // without titles
+    };
+    for (const Case c : {Case{VD_MODE_TEXT, 38}, Case{VD_MODE_TEXT_3WAY, 39}, Case{VD_MODE_FOLDER, 35},
+                         Case{VD_MODE_FOLDER_3WAY, 36}, Case{VD_MODE_TABLE, 22}, Case{VD_MODE_BINARY_FAST, 9}}) {
+        SCOPED_TRACE(c.mode);
+        FakeFrameLink frame;
+        vdSessionDetails d(c.mode, &frame);
+        d.SetFirstObject(L"/w/left;1.txt");
+        d.SetSecondObject(L"/w/right.txt");
+        std::wstring uuid = L"U-1";
+        stSessionSettingsSource src = Source(&uuid, c.mode);
+        src.paneFiles = {L"Shown 1", L"Shown 2", L""};
+        ASSERT_EQ(ss::Split(GetSessionSettings(&d, src)).size(), c.fields) << "no titles, no title fields";
+
+        d.SetAlias(1, L"Base; mine");
+        d.SetAlias(2, L"Theirs");
+        const std::wstring stored = GetSessionSettings(&d, src);
+        const std::vector<std::wstring> f = ss::Split(stored);
+        ASSERT_EQ(f.size(), c.fields + 3);
+        EXPECT_EQ(f.at(3), L"/w/left;1.txt");
+        EXPECT_EQ(f.at(4), L"/w/right.txt");
+        EXPECT_EQ(std::vector<std::wstring>(f.end() - 3, f.end()),
+                  (std::vector<std::wstring>{L"Base; mine", L"Theirs", L""}));
+
+        FakeFrameLink otherFrame;
+        vdSessionDetails read(c.mode, &otherFrame);
+        read.StringToSession(stored, -1);
+        EXPECT_EQ(read.GetFirstObject(), L"/w/left;1.txt");
+        EXPECT_EQ(read.GetSecondObject(), L"/w/right.txt");
+        EXPECT_TRUE(read.IsAliasSet(1) && read.IsAliasSet(2));
+        EXPECT_FALSE(read.IsAliasSet(3));
+        EXPECT_EQ(read.GetAlias(1), L"Base; mine");
+        EXPECT_EQ(read.GetAlias(2), L"Theirs");
+        EXPECT_EQ(read.SelectFileName(1, vdSessionDetails::kSelectNoAlias), L"/w/left;1.txt");
+    }
+    // An unescaped string of an older program has no titles, whatever follows its fields.
+    FakeFrameLink frame;
+    vdSessionDetails old(VD_MODE_BINARY_FAST, &frame);
+    old.StringToSession(L"u;n;5;/a;/b;true;true;0;0;Title", -1);
+    EXPECT_EQ(old.GetFirstObject(), L"/a");
+    EXPECT_FALSE(old.IsAliasSet(1));
+    // A Git session's sides are named by git each time: no titles stored, their paths empty as before.
+    vdSessionDetails git(VD_MODE_GIT, &frame);
+    git.SetFirstObject(L"/tmp/f_LOCAL.txt");
+    git.SetAlias(1, L"LOCAL");
+    std::wstring uuid = L"U-2";
+    const std::vector<std::wstring> g = ss::Split(GetSessionSettings(&git, Source(&uuid, VD_MODE_GIT)));
+    EXPECT_EQ(g.size(), 39u);
+    EXPECT_EQ(g.at(3), L"");
 }
 
 std::vector<int> Marked(const stTextCompIgnor& list)

@@ -27,6 +27,7 @@
 #include "support/DocumentFixtures.h"
 #include "support/NamedThreads.h"
 #include "support/RecordingPrompt.h"
+#include "session/DiffInfo.h"
 #include "table/TableMode.h"
 
 namespace {
@@ -186,6 +187,39 @@ TEST_F(TableCompareJob, EqualTablesAreTheSameAndALoadWithoutCompareLeavesTheList
         EXPECT_TRUE(s.Table().m_TableWrapper.IsInited()) << c.name << ": the grid's tables are set up";
         EXPECT_EQ(s.Table().m_TableWrapper.GetTable(1).at(1).at(1), c.loadOnly ? L"c" : L"\"a;b\"") << c.name;
     }
+}
+
+// The summary's counts of a compared pair; "N/A" for each once a side's table is no longer loaded; and the
+// tables' lengths where no row differs though one table is longer, which no count would show.
+TEST_F(TableCompareJob, TheSummaryCountsWhatTheLoadedTablesGive)
+{
+    TableSession& s = *session_;
+    SetInputs(File("a.csv", "id;name\n1;a\n2;b\n"), File("b.csv", "id;name\n1;a\n2;c\n"));
+    ASSERT_TRUE(s.CompareAndWait());
+    using Cells = std::vector<std::wstring>;
+    Cells cells;
+    ASSERT_TRUE(GetTableSummaryCells(s, cells));
+    EXPECT_EQ(cells, (Cells{L"2 Row(s) match   1 Column(s) match   ", L"1 Row block(s) diff   1 Column block(s) diff   ",
+                            L"1 : 1 Row(s) diff 1 : 1 Columns(s) diff"}));
+
+    std::unique_ptr<CTextFile> second = std::move(s.Table().m_pF2);
+    ASSERT_TRUE(GetTableSummaryCells(s, cells));
+    EXPECT_EQ(cells, (Cells{L"N/A Row(s) match   N/A Column(s) match   ",
+                            L"N/A Row block(s) diff   N/A Column block(s) diff   ",
+                            L"N/A : N/A Row(s) diff N/A : N/A Columns(s) diff"}));
+    s.Table().m_pF2 = std::move(second);
+
+    SetInputs(File("c.csv", "id;name\n1;a\n"), File("d.csv", "id;name\n1;a\n"));
+    ASSERT_TRUE(s.CompareAndWait());
+    // The row counts the grid took of its two tables, as if the second had grown by a row since the compare.
+    s.Table().m_LineCnt1 = 2;
+    s.Table().m_LineCnt2 = 3;
+    ASSERT_TRUE(GetTableSummaryCells(s, cells));
+    EXPECT_EQ(cells, (Cells{L"Nothing to compare\n", L" Lines count in the first file  2\n",
+                            L" Lines count in the second file  3\n"}));
+    EXPECT_NE(GetDiffInfoString(s, false).find(L"Summary:\nNothing to compare\n Lines count in the first file  2\n"
+                                               L" Lines count in the second file  3\n\n\n"),
+              std::wstring::npos);
 }
 
 TEST_F(TableCompareJob, AnInputThatCannotBeReadEndsWithItsErrorNotWithEqualTables)

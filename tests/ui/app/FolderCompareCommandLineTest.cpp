@@ -32,6 +32,7 @@
 #include "session/FolderSettingsChange.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
+#include "session/SessionProp.h"
 #include "config/Config.h"
 #include "support/ModalAnswers.h"
 #include "support/ModalScript.h"
@@ -234,6 +235,33 @@ TEST_F(FolderCompareCommandLine, RecursiveSwitchComparesSubFoldersToo)
     EXPECT_EQ(f->GetSessionDetails()->GetRecursy(-1), 1);
     EXPECT_EQ(Cells(*f, 1, "x.txt").at(kColSize), "1");
     EXPECT_EQ(Cells(*f, 2, "x.txt").at(kColSize), "2");
+}
+
+// The recursion switch holds for the session it is given to and, as the new default, for the folder sessions
+// opened after it: a synchronisation session handed over after a recursive folder one compares and is stored
+// recursive.
+TEST_F(FolderCompareCommandLine, ASyncSessionAfterARecursiveOneIsStoredRecursive)
+{
+    const std::string a = Tree("a", {{"sub/x.txt", "1"}});
+    const std::string b = Tree("b", {{"sub/x.txt", "22"}});
+    const std::string c = Tree("c", {{"sub/y.txt", "1"}});
+    const std::string e = Tree("e", {{"sub/y.txt", "22"}});
+    StartFrame();
+    InstallFolderRowTextMaker(extensions_.get());
+    // Both come from later invocations of the program, handed over to the running one.
+    ASSERT_TRUE(RunCommandLineAs({"-r", a, b}, false));
+    ASSERT_EQ(frame_->GetSessionsCount(), 1);
+    ASSERT_TRUE(WaitShown(*Page(0)->GetSessionFrame()));
+    ASSERT_TRUE(RunCommandLineAs({"-s", c, e}, false));
+    ASSERT_EQ(frame_->GetSessionsCount(), 2);
+    vdSessionPage* page = Page(1);
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* sync = page->GetSessionFrame();
+    ASSERT_EQ(sync->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    ASSERT_TRUE(PumpUntil([sync] { return sync->m_bComparisonCompleted.load(); }));
+    EXPECT_EQ(sync->GetSessionDetails()->GetRecursy(-1), 1);
+    EXPECT_EQ(SessionStringField(page->GetSettings(false), 8), "true");
+    EXPECT_EQ(SessionStringField(Page(0)->GetSettings(false), 8), "true");
 }
 
 // Titles given for two folders, as git's folder diff (`git difftool -d`) gives them with empty base and result:

@@ -138,6 +138,50 @@ TEST_F(SavedSessionsTreeTest, DoubleClickOpensASessionAndTheNodeFollowsItsNewUui
     EXPECT_EQ(frame_->GetSessionsCount(), kMaxLoadedSessions);
 }
 
+// A session opened from its node, by a double click or the menu's load, compares at once, as one opened from the
+// command line does, unless the settings launch that kind of compare by hand; a group's sessions wait for Go.
+TEST_F(SavedSessionsTreeTest, ASessionOpenedFromItsNodeComparesAtOnceUnlessComparesAreManual)
+{
+    struct Row {
+        const char* name;
+        const char* node; // the node opened: "Text" (mode 3) or "Folders" (mode 1)
+        bool manualFiles, manualFolders, byMenu;
+        int refreshes;
+    };
+    const Row rows[] = {
+        {"text", "Text", false, false, false, 1},
+        {"text, files compared by hand", "Text", true, false, false, 0},
+        {"folders, only files by hand", "Folders", true, false, false, 1},
+        {"folders compared by hand", "Folders", false, true, false, 0},
+        {"text from the menu", "Text", false, false, true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartWith({"u1;Text;3;/t/a;/t/b", "u2;Folders;1;/t/c;/t/d", "G^u3;Three;3;/t/e;/t/f"});
+        vdConfig::Instance()->SetManualFileCompare(row.manualFiles);
+        vdConfig::Instance()->SetManualFolderCompare(row.manualFolders);
+        if (row.byMenu) {
+            tree_->UnselectAll();
+            tree_->SelectItem(Node(row.node));
+            ASSERT_TRUE(RightClick(row.node));
+            Choose(Tree::kLoadSession);
+        } else {
+            DoubleClick(row.node);
+        }
+        ASSERT_EQ(frame_->GetSessionsCount(), 1);
+        EXPECT_EQ(Session(0)->m_refreshes, row.refreshes);
+        ASSERT_TRUE(RightClick("G"));
+        {
+            ModalAnswers keep(wxID_NO); // the open session stays
+            Choose(Tree::kLoadGroup);
+        }
+        ASSERT_EQ(frame_->GetSessionsCount(), 2);
+        EXPECT_EQ(Session(1)->m_refreshes, 0) << "a group's session waits for Go";
+        DestroyFrame();
+        vdConfig::Cleanup();
+    }
+}
+
 // A session opened from the tree carries its mode's picture on its tab, the one a new session of that mode has.
 TEST_F(SavedSessionsTreeTest, ASessionOpenedFromTheTreeShowsItsModesPictureOnItsTab)
 {
@@ -506,6 +550,7 @@ TEST_F(SavedSessionsTreeTest, PropertiesOfTheActiveSessionReachItsRecordTitleAnd
     Choose(Tree::kLoadSession);
     ASSERT_EQ(frame_->GetSessionsCount(), 1);
     TestSessionFrame* open = Session(0);
+    const int loaded = open->m_refreshes; // the compare its load starts
     wxString groupShown;
     const auto rename = [&](const wxString& name, int button) {
         return PropertiesDriver([&groupShown, name, button](Props& dlg) {
@@ -523,14 +568,14 @@ TEST_F(SavedSessionsTreeTest, PropertiesOfTheActiveSessionReachItsRecordTitleAnd
     EXPECT_EQ(groupShown, "G");
     EXPECT_EQ(open->GetTitle(), "Edited");
     EXPECT_EQ(open->GetSessionDetails()->m_nTabLength, 3);
-    EXPECT_EQ(open->m_refreshes, 0); // OK alone does not load the panes again
+    EXPECT_EQ(open->m_refreshes, loaded); // OK alone does not load the panes again
     EXPECT_TRUE(Node("Edited").IsOk());
     EXPECT_EQ(SessionStringField(ReadSavedListItem(OnDisk()[0]).sessions.at(0), 2), "Edited");
     {
         PropertiesDriver run = rename("Run", Props::kIdOkAndRun);
         Command(ID_SESSION_PROPERTIES);
     }
-    EXPECT_EQ(open->m_refreshes, 1);
+    EXPECT_EQ(open->m_refreshes, loaded + 1);
     EXPECT_TRUE(Node("Run").IsOk());
 
     // A session that is not saved shows no group, and no saved node changes.

@@ -229,6 +229,40 @@ TEST_F(SessionPageTest, GoInASavedSessionWhoseFilesWentNamesTheMissingFile)
     EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(4), "Nothing");
 }
 
+// A text session whose inputs were given titles on the command line is saved with its files and its titles:
+// reopened, it compares the same files under the same names.
+TEST_F(SessionPageTest, ASavedSessionOfTitledFilesReopensOnTheFilesWithTheTitles)
+{
+    const std::string a = Write("titled1.txt", "same\nleft\n"), b = Write("titled2.txt", "same\nright\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b, "-title1", "Mine", "-title2", "Theirs"}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    const wxString caption = frame_->GetNotebook()->GetPageText(0);
+    const wxString saved = Page(0)->GetSettings(false);
+    frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+
+    ASSERT_TRUE(frame_->LoadSavedSession(saved));
+    vdSessionPage* page = Page(0);
+    ASSERT_NE(page, nullptr);
+    if (!page->IsCompareRunning(false, false) && !page->GetSessionFrame()->m_bComparisonCompleted)
+        Command(ID_VIEW_GO);
+    ASSERT_TRUE(WaitForCompare(page));
+    const vdSessionDetails& d = *page->GetSessionFrame()->GetSessionDetails();
+    for (int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(d.SelectFileName(static_cast<unsigned char>(slot), vdSessionDetails::kSelectNoAlias),
+                  wxString::FromUTF8(slot == 1 ? a : b).ToStdWstring());
+        EXPECT_TRUE(d.IsAliasSet(slot));
+        EXPECT_EQ(d.GetAlias(slot), slot == 1 ? L"Mine" : L"Theirs");
+    }
+    bool cannotOpen = true, nothing = true, same = true;
+    page->GetCompareOutcome(cannotOpen, nothing, same);
+    EXPECT_FALSE(cannotOpen || nothing || same) << "the two files are compared and differ";
+    EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), caption);
+}
+
 // The document converter's marquee events on a session pulse the status-bar gauge with their texts.
 TEST_F(SessionPageTest, ConversionMarqueeEventsPulseTheStatusBarAndSayComplete)
 {
