@@ -275,6 +275,31 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     EXPECT_EQ(readBytes(linked), kContent);
 }
 
+// A full path deletes that file whatever folder was listed last, written with one leading "/" or two; a bare name
+// is in the folder last listed, also once a refused delete has cost the connection and the server was logged in
+// to again (its login folder is not the folder the session is in).
+TEST_P(RemoteItems, DeletesAFileByItsFullPathFromAnotherFolder)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_del");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox / "sub");
+    for (const char* name : {"one.txt", "two.txt", "sub/three.txt", "sub/bare.txt", "sub/after.txt"})
+        std::ofstream(sandbox / name) << name;
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_del/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder + "sub/", wxString(), false)) << protocol->GetErrorString();
+    EXPECT_FALSE(protocol->FileDeleteStart(folder + "missing.txt"));
+    EXPECT_TRUE(protocol->FileDeleteStart("bare.txt")) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart(folder + "one.txt")) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart("/" + folder + "two.txt")) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart("after.txt")) << protocol->GetErrorString();
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart(folder + "sub/three.txt")) << protocol->GetErrorString();
+    EXPECT_EQ(Tree(sandbox), std::vector<std::string>{"sub"});
+}
+
 // A listing names each entry as the server has it: blanks at a name's start, " -> " in a file's name, blanks in a
 // link's name. So no two entries share a name and each listed file fetches its own bytes, not a namesake's.
 TEST_P(RemoteItems, ListsEachNameAsTheServerHasIt)
