@@ -184,6 +184,8 @@ class RemoteItems : public RemoteConnection {};
 
 // A folder removed and made again on the server while the connection stays lists what it holds now, the same
 // folder listed twice running too: never the removed folder the server session was left in, which lists nothing.
+// A folder named from the login folder (no leading "/") cannot be walked to from the top, so it takes a new
+// connection.
 TEST_P(RemoteItems, AFolderMadeAgainUnderALiveConnectionListsItsNewEntries)
 {
     const Connection& c = GetParam();
@@ -194,7 +196,10 @@ TEST_P(RemoteItems, AFolderMadeAgainUnderALiveConnectionListsItsNewEntries)
     const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_again/";
     std::unique_ptr<korta::NetProtocolFileBased> protocol(
         korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
-    for (const wxString& listed : {folder, folder + "sub/"}) {
+    std::vector<wxString> folders{folder, folder + "sub/"};
+    if (c.protocol != korta::ProtocolTypeSFTP) // the FTP login folder is the server's top
+        folders.push_back(folder.Mid(1) + "sub/");
+    for (const wxString& listed : folders) {
         SCOPED_TRACE(listed.utf8_string());
         ASSERT_TRUE(protocol->ListStart(listed, wxString(), false)) << protocol->GetErrorString();
         fs::remove_all(sandbox);
