@@ -2,13 +2,16 @@
 #include "duplicates/FDRemotePaths.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "config/Config.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "net/NetAccounts.h"
 #include "net/RemotePathHelpers.h"
+#include "net/accounts/Account.h"
 
 namespace {
 
@@ -31,6 +34,17 @@ wxString FolderPart(const wxString& sPath)
 
 namespace vdxRemoteSearch {
 
+std::vector<RemoteAccountAddress> AccountAddresses(const korta::NetAccounts& accounts)
+{
+    std::vector<RemoteAccountAddress> addresses;
+    const korta::AccountList list = accounts.GetAccountList();
+    for (auto it = list.Begin(); it != list.End(); ++it) {
+        const std::unique_ptr<korta::AccountFTP> account(accounts.GetFTPAccount(it->first));
+        if (account)
+            addresses.push_back({it->first, accounts.GetAccountName(it->first), accounts.BuildURL(it->first, "", false)});
+    }
+    return addresses;
+}
 
 wxArrayString StoredFTPAccountsList(const FTPAccountsList& list)
 {

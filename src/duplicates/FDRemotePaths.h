@@ -15,6 +15,10 @@
 
 class vdxDuplicateCriteria;
 
+namespace korta {
+class NetAccounts;
+}
+
 using VD_FTP_ACCOUNTS_LIST = stFTPAccountsList;
 // Newest at the front; one path may be held more than once.
 using FTPAccountsList = std::deque<stFTPAccountsList>;
@@ -30,6 +34,9 @@ namespace vdxRemoteSearch {
 
 // Stored items beyond this many are not read back.
 constexpr std::size_t kMostStoredPaths = 50;
+
+// The FTP, FTPS and SFTP accounts among the given ones, each with the address of its server.
+std::vector<RemoteAccountAddress> AccountAddresses(const korta::NetAccounts& accounts);
 
 // The list as stored items ("path<TAB>account id"), head first.
 wxArrayString StoredFTPAccountsList(const FTPAccountsList& list);

@@ -194,7 +194,13 @@ int NetProtocolCurl::Perform(const std::vector<ServerCommand>& quote, const std:
     };
     setList(vd::TransferList::Quote, quote);
     setList(vd::TransferList::PostQuote, postQuote);
+    const auto asksPwd = [](const std::vector<ServerCommand>& commands) {
+        return std::any_of(commands.begin(), commands.end(),
+                           [](const ServerCommand& c) { return c.bytes == "PWD" || c.bytes == "pwd"; });
+    };
+    pwdAsked_ = pwdAsked_ || asksPwd(quote) || asksPwd(postQuote);
     retCode_ = api_->perform(session_);
+    pwdAsked_ = false;
     sessionFolderUrl_ = retCode_ == vd::kTransferOk ? requestUrl_.BeforeLast('/') : wxString();
     setList(vd::TransferList::Quote, {});
     setList(vd::TransferList::PostQuote, {});
@@ -416,6 +422,7 @@ bool NetProtocolCurl::DoConnectionSetup(bool reset)
         featuresResponse_.clear();
         login.push_back("FEAT");
     }
+    pwdAsked_ = true; // the login's folder is the session's first
     SendCommands(login);
     if (retCode_ == vd::kTransferQuoteError && api_->responseCode(session_) == kReplyUnknownCommand)
         retCode_ = vd::kTransferOk; // a server that does not know FEAT is no login failure
@@ -546,7 +553,7 @@ void NetProtocolCurl::LoggingFunction(vd::TransferLogKind kind, const char* byte
         logType = kortaID_NET_LOGGING_HEADER_OUT;
         const std::string_view sent(bytes, size);
         const auto has = [&sent](const char* word) { return sent.find(word) != std::string_view::npos; };
-        getPWD_ = has("PWD");
+        getPWD_ = pwdAsked_ && has("PWD");
         getCRC_ = has("XCRC") || has("XMD5") || has("XSHA1") || has("XSHA256");
         getSIZE_ = has("SIZE");
         getMDTM_ = has("MDTM");

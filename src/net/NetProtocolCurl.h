@@ -254,6 +254,9 @@ protected:
     int retCode_ = vd::kTransferOk;
     bool listFirstPass_ = true;
     bool getPWD_ = false;
+    // A PWD reply names the current folder only when this program asked for it, or at the login: the library's
+    // own PWD on a connection it opened again names the login folder, not the one the session is in.
+    bool pwdAsked_ = false;
     bool getFEAT_ = false;
     bool useFEAT_ = false;
     bool getCRC_ = false;

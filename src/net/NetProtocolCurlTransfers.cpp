@@ -16,6 +16,7 @@
 #include "foundation/paths/NativePath.h"
 #include "net/NetManager.h"
 #include "net/NetProtocolCurl.h"
+#include "net/RemotePathHelpers.h"
 #include "net/ServerPath.h"
 
 namespace korta {
@@ -386,12 +387,15 @@ bool NetProtocolCurl::FileDeleteStart(const wxString& path)
     if (!DoConnectionSetup(false))
         return false;
     name_ = path;
-    const bool absolute = path.StartsWith("//");
+    // A full path (in the server's own syntax, or "//" and a slash path as an address writes it) names the file
+    // wherever the last listing was; joined to the current folder it would name another file.
+    const wxString full = path.StartsWith("//") ? path.Mid(1) : path;
     const ServerCommand command =
-        IsSftp() ? Named("rm ", absolute ? path.Mid(1) : InCurrentFolder(path))
-                 : Named("DELE ", absolute ? BuildPathFromParts(settings_.serverType, path.ToStdWstring(), L"", false)
-                                           : BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(),
-                                                                path.ToStdWstring(), false));
+        IsSftp() ? Named("rm ", InCurrentFolder(full))
+                 : Named("DELE ", IsFullFTPPath(settings_.serverType, full)
+                                      ? full
+                                      : BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(),
+                                                           full.ToStdWstring(), false));
     return RunCommands({command}, _("File deleted successfully."), true);
 }
 

@@ -6,8 +6,9 @@
 #include <wx/tokenzr.h>
 #include <wx/uri.h>
 
-#include "foundation/text/HexCodec.h"
+#include "foundation/paths/HostName.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/text/HexCodec.h"
 #include "net/accounts/Account.h"
 #include "net/accounts/AccountConnection.h"
 
@@ -141,8 +142,8 @@ bool EscapesBeyondAscii(const wxString& text)
 
 // The parts of an address that tell which place it names, each in the form it is compared in.
 struct AddressKey {
-    wxString scheme, host; // lower case: neither has letter case
-    std::string user, port, path;
+    wxString scheme; // lower case: it has no letter case
+    std::string host, user, port, path; // the host as vd::ComparableHostName gives it
 };
 
 bool ReadAddressKey(const wxString& address, AddressKey& key)
@@ -166,7 +167,7 @@ bool ReadAddressKey(const wxString& address, AddressKey& key)
         key.port = hostPort.Mid(colon + 1).utf8_string();
         hostPort.Truncate(colon);
     }
-    key.host = UnescapeURL(hostPort).Lower();
+    key.host = vd::ComparableHostName(UnescapeURL(hostPort));
     if (key.host.empty())
         return false;
     key.path = UnescapeBytes(address.Mid(end));

@@ -38,6 +38,8 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/BuiltInImages.h"
+#include "net/NetManager.h"
+#include "net/ProgramNetManager.h"
 #include "themes/ui/KortaListCtrl.h"
 #include "themes/ui/ThemedWindowTree.h"
 #include "widgets/ui/BmpProvider.h"
@@ -874,9 +876,13 @@ void vdxFindDuplicatesDlg::DoStart()
     ShowProgressBar(true);
     m_tbFDTabCtrl->SetSelection(1);
     RemoveLocalTempFolder();
+    // The accounts as they are now: one added since the window opened serves the search too.
+    std::vector<RemoteAccountAddress> accounts;
+    vd::WithProgramNetManager(
+        [&](korta::NetManager& manager) { accounts = vdxRemoteSearch::AccountAddresses(manager.Accounts()); });
     m_pScanFolderThread = std::make_unique<vdxFDScanThread>(
         this, *vdxDuplicateCriteria::GetInstance(),
-        std::make_unique<FDRemoteSource>(m_lstFTPAccountsList, std::vector<RemoteAccountAddress>(), m_sTempFolderPath));
+        std::make_unique<FDRemoteSource>(m_lstFTPAccountsList, std::move(accounts), m_sTempFolderPath));
     m_pScanFolderThread->RunIt();
     Layout();
 }

@@ -12,6 +12,7 @@
 #include "foundation/ui/ComboPathShortening.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/FittedDialog.h"
+#include "foundation/ui/ShownName.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPromptDeleteFileFolder, vdDialog);
 
@@ -123,6 +124,8 @@ void CPromptDeleteFileFolder::InItVariables()
     for (int k = 0; k < 3; ++k) {
         if (!labels[k] || !radios[k] || paths[k]->empty())
             continue;
+        // Shown as the folder rows show a name: a byte that is not UTF-8 has no text of its own.
+        *paths[k] = vd::ShownName(*paths[k]);
         const int width = GetSize().GetWidth() - radios[k]->GetSize().GetWidth() - kPathMargin;
         const wxRect room(0, 0, width > 0 ? width : 0, labels[k]->GetSize().GetHeight());
         wxClientDC dc(labels[k]->GetParent());
@@ -228,7 +231,7 @@ void CPromptDeleteFileFolder::OnViewAll(wxCommandEvent&)
     auto add = [&](const wxString& label, int k) {
         if (!text.empty())
             text += "\n\n";
-        text += label + *full[k];
+        text += label + vd::ShownName(*full[k]);
     };
     if (on(0)) {
         add(_("FIRST PATH:"), 0);

@@ -221,8 +221,9 @@ TEST(RemotePathHelpers, TellsAnEscapeThatHidesASeparatorInAName)
         EXPECT_EQ(EscapesHideSeparator(address), hides) << address;
 }
 
-// Which remembered place an address falls in: scheme and host without letter case, user and path with it, whole
-// hosts, ports and path components only.
+// Which remembered place an address falls in: scheme and host without letter case (a host beyond ASCII in its
+// international form, an IPv6 zone id by its bytes), user and path with it, whole hosts, ports and path components
+// only.
 TEST(RemotePathHelpers, TellsWhetherAnAddressNamesOrLiesWithinAPlace)
 {
     struct Case {
@@ -250,6 +251,15 @@ TEST(RemotePathHelpers, TellsWhetherAnAddressNamesOrLiesWithinAPlace)
              Case{"ftp://h:21/caf%E9/x", "ftp://h:21/caf\xc3\xa9/", false, false},  // ISO-8859-1 is other bytes
              Case{"ftp://[::1]:21/a", "ftp://[::1]:21/", false, true},
              Case{"ftp://[::1]:2121/a", "ftp://[::1]:21/", false, false},
+             Case{"ftp://[FE80::1%25eth0]:21/", "ftp://[fe80::1%25eth0]:21/", true, true},
+             Case{"ftp://[fe80::1%25ETH0]:21/", "ftp://[fe80::1%25eth0]:21/", false, false}, // zone ids by bytes
+             Case{"ftp://[fe80::1%25eth1]:21/", "ftp://[fe80::1%25eth0]:21/", false, false},
+             Case{"ftp://\xc3\x89XAMPLE.com:21/", "ftp://\xc3\xa9xample.com:21/", true, true}, // by the IDNA mapping
+             Case{"ftp://xn--xample-9ua.com:21/a", "ftp://\xc3\xa9xample.com:21/", false, true},
+             Case{"ftp://%C3%A9xample.com:21/", "ftp://\xc3\xa9xample.com:21/", true, true},
+             Case{"ftp://\xc3\xa8xample.com:21/", "ftp://\xc3\xa9xample.com:21/", false, false},
+             Case{"ftp://\xef\xbd\x88:21/", "ftp://h:21/", true, true}, // a full-width letter is its ASCII letter
+             Case{"ftp://\xc3\x89:21/", "ftp://\xc3\xa9:21/", true, true},
              Case{"ftp://bob:2024/secret@host/pub", "ftp://bob:2024/", false, true}, // host bob, port 2024
              Case{"/local/pub/x", "/local/pub", false, false},
          }) {

@@ -184,6 +184,8 @@ class RemoteItems : public RemoteConnection {};
 
 // A folder removed and made again on the server while the connection stays lists what it holds now, the same
 // folder listed twice running too: never the removed folder the server session was left in, which lists nothing.
+// A folder named from the login folder (no leading "/") cannot be walked to from the top, so it takes a new
+// connection.
 TEST_P(RemoteItems, AFolderMadeAgainUnderALiveConnectionListsItsNewEntries)
 {
     const Connection& c = GetParam();
@@ -194,7 +196,10 @@ TEST_P(RemoteItems, AFolderMadeAgainUnderALiveConnectionListsItsNewEntries)
     const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_again/";
     std::unique_ptr<korta::NetProtocolFileBased> protocol(
         korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
-    for (const wxString& listed : {folder, folder + "sub/"}) {
+    std::vector<wxString> folders{folder, folder + "sub/"};
+    if (c.protocol != korta::ProtocolTypeSFTP) // the FTP login folder is the server's top
+        folders.push_back(folder.Mid(1) + "sub/");
+    for (const wxString& listed : folders) {
         SCOPED_TRACE(listed.utf8_string());
         ASSERT_TRUE(protocol->ListStart(listed, wxString(), false)) << protocol->GetErrorString();
         fs::remove_all(sandbox);
@@ -273,6 +278,31 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     ASSERT_TRUE(curl->LinkOpenStart(folder, "to doc", linked.string(), false)) << protocol->GetErrorString();
     EXPECT_EQ(protocol->GetLinkType(), korta::FileItemType::LinkFile);
     EXPECT_EQ(readBytes(linked), kContent);
+}
+
+// A full path deletes that file whatever folder was listed last, written with one leading "/" or two; a bare name
+// is in the folder last listed, also once a refused delete has cost the connection and the server was logged in
+// to again (its login folder is not the folder the session is in).
+TEST_P(RemoteItems, DeletesAFileByItsFullPathFromAnotherFolder)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_del");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox / "sub");
+    for (const char* name : {"one.txt", "two.txt", "sub/three.txt", "sub/bare.txt", "sub/after.txt"})
+        std::ofstream(sandbox / name) << name;
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_del/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder + "sub/", wxString(), false)) << protocol->GetErrorString();
+    EXPECT_FALSE(protocol->FileDeleteStart(folder + "missing.txt"));
+    EXPECT_TRUE(protocol->FileDeleteStart("bare.txt")) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart(folder + "one.txt")) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart("/" + folder + "two.txt")) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart("after.txt")) << protocol->GetErrorString();
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileDeleteStart(folder + "sub/three.txt")) << protocol->GetErrorString();
+    EXPECT_EQ(Tree(sandbox), std::vector<std::string>{"sub"});
 }
 
 // A listing names each entry as the server has it: blanks at a name's start, " -> " in a file's name, blanks in a

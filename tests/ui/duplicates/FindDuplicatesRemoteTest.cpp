@@ -22,11 +22,15 @@
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
 #include "net/NetManager.h"
+#include "net/ProgramNetManager.h"
 #include "net/RemoteBridge.h"
+#include "net/accounts/AccountStore.h"
 #include "support/LoopbackAccount.h"
 #include "support/LoopbackServer.h"
+#include "support/PrivateKeyring.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
+#include "support/ScopedEnv.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
@@ -221,6 +225,47 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedAndItsFilesComparedRenamedAn
     ASSERT_TRUE(PumpUntil([&] { return host_.closed; }));
     dlg_ = nullptr;
     EXPECT_FALSE(fs::exists(std::string(copy.fn_str())));
+}
+
+// A folder whose address the remote operations cannot place on their own (here: the bridge finds no account for
+// it) is searched through the program's account of its server, which is then remembered for the folder.
+TEST_F(FindDuplicatesRemote, AFolderIsSearchedThroughTheProgramsAccountOfItsServer)
+{
+    TempDir store;
+    ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", NoSessionBus(store.path()));
+    korta::AccountList list;
+    korta::AccountData settings{{korta::keys::kAccountId, "ACC"},
+                                {korta::keys::kAccountType, "AccountTypeFTP"},
+                                {korta::keys::kAccountName, "Loop"},
+                                {korta::keys::kServerAddress, "127.0.0.1"},
+                                {korta::keys::kPort, wxString::Format("%d", server_->port)}};
+    list.Insert(settings);
+    ASSERT_TRUE(korta::AccountStoreConfig((store.path() / "accounts.ini").string(), false).Save(list));
+    korta::NET_MANAGER_PARAMS params;
+    params.accountsStoreDescriptor = "file://" + (store.path() / "accounts.ini").string();
+    korta::NetManager manager(params);
+    ASSERT_TRUE(manager.StartUp());
+    vd::SetProgramNetManager(&manager);
+    struct Held {
+        korta::NetManager& manager;
+        ~Held()
+        {
+            vd::SetProgramNetManager(nullptr);
+            manager.ShutDown();
+        }
+    } held{manager};
+
+    const wxString elsewhere = wxString::Format("ftp://127.0.0.1:%d/unplaced", server_->port);
+    fs::create_directories(server_->root / "unplaced");
+    for (const char* name : {"a.txt", "b.txt"})
+        std::ofstream(server_->root / "unplaced" / name) << "twin bytes";
+    ASSERT_FALSE(elsewhere.StartsWith(address_));
+    Add(elsewhere);
+    ASSERT_TRUE(SearchForOneGroup(Dlg::kCriterionContent));
+    EXPECT_EQ(dlg_->CurrentGroup().size(), 2u);
+    ASSERT_FALSE(dlg_->RemoteSearchAccounts().empty());
+    EXPECT_EQ(dlg_->RemoteSearchAccounts().front().sFTPPath, elsewhere + "/"); // as listed
+    EXPECT_EQ(dlg_->RemoteSearchAccounts().front().sFTPAccountId, "ACC");
 }
 
 // Twin folders whose names read alike, each with an a.txt of its own bytes: the rows are shown apart, and opening

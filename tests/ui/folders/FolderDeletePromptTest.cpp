@@ -126,6 +126,16 @@ TEST(FolderDeletePrompt, LongPathsAreShortenedAndListedWhole)
     d.FindWindow(P::ID_VIEW_ALL)->GetEventHandler()->ProcessEvent(view);
     EXPECT_EQ(prompt.message, ("FIRST PATH:" + longPath + "\n\nSECOND PATH:/b/file.txt").ToStdWstring());
 
+    // A byte that is not UTF-8 is shown as the folder rows show it, in the label and in the whole list alike.
+    wxString kept = "/a/d";
+    kept += wxUniChar(0xDC00 + 0xE9);
+    ConfirmDialogStruct keptByte{kept, "/b/f", "", 1, 1, 0, 0};
+    P named(1, kNoRar, &keptByte, false, nullptr);
+    EXPECT_EQ(dynamic_cast<wxStaticText*>(named.FindWindow(P::ID_LBL_FIRST))->GetLabel(), "/a/d\\xE9");
+    EXPECT_EQ(named.m_sFullPathName1, kept);
+    named.FindWindow(P::ID_VIEW_ALL)->GetEventHandler()->ProcessEvent(view);
+    EXPECT_EQ(prompt.message, L"FIRST PATH:/a/d\\xE9\n\nSECOND PATH:/b/f");
+
     ConfirmDialogStruct rightSides{"", "/b/f", "/c/f", 1, 1, 1, 1};
     P three(2, kNoRar, &rightSides, false, nullptr);
     three.FindWindow(P::ID_VIEW_ALL)->GetEventHandler()->ProcessEvent(view);
