@@ -173,4 +173,42 @@ TEST_F(GitOptions, AnEarlierVersionsToolEntryIsCorrectedAtTheNextSave)
     EXPECT_EQ(unmerged, "f.txt\n") << "git staged a file with its conflicts left";
 }
 
+// An earlier install's entries, detected from the program's switches, name a program moved or gone since: the next
+// save points git at the program that saves, touching no other line. A command that starts this program already
+// keeps the switches it has.
+TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
+{
+    vdtest::TempDir bin;
+    const std::filesystem::path record = bin / "args";
+    bin.write("vdx", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.string() + "'\n");
+    std::filesystem::permissions(bin / "vdx", std::filesystem::perms::owner_all);
+    CGitWrapper git;
+    git.m_sProgramPath = vdgit::FromBytes((bin / "vdx").string());
+    const std::string command = vdgit::ToBytes(git.GitToolCommand(false));
+    const std::string mine = command.substr(0, command.find(" -gitdt")); // the program, quoted
+    const std::string head = "[user]\n\tname = Ann Example\n[merge]\n\ttool = veldane\n[mergetool \"veldane\"]\n"
+                             "\tkeepBackup = false\n\ttrustExitCode = true\n\tprompt = false\n";
+    const std::string middle = "[diff]\n\ttool = veldane\n[difftool \"veldane\"]\n\tkeepBackup = false\n"
+                               "\ttrustExitCode = false\n\tprompt = false\n";
+    const std::string tail = "[VD]\n\tdefdiffmerge = yes\n\tdefdiff = yes\n";
+    const std::string kept = "\tcmd = \"" + mine + " -gitm \\\"$MERGED\\\" -title1 Mine\"\n";
+    home_.write(".gitconfig", head + kept + middle +
+                                  "\tcmd = \"'/opt/old place/vdx' -gitdt \\\"$LOCAL\\\" \\\"$REMOTE\\\"\"\n" + tail);
+    ASSERT_EQ(GitConfig("mergetool.veldane.cmd"), mine + " -gitm \"$MERGED\" -title1 Mine");
+
+    git.LoadGitOptions(false);
+    ASSERT_TRUE(git.m_bGitDefMerge && git.m_bGitDefDiff);
+    ASSERT_EQ(git.m_bNewGitDefDiffMergeDetectionLogic, 1);
+    git.SaveGitConfigOptions(false);
+    EXPECT_EQ(GitConfig("difftool.veldane.cmd"), command);
+    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(command) + "\n\n" + tail);
+
+    vdtest::TempDir repo;
+    ASSERT_EQ(vdtest::Git(repo, {"init", "-q"}), 0);
+    vdtest::CommitFiles(repo, {{"f.txt", "one\n"}}, "one");
+    repo.write("f.txt", "two\n");
+    ASSERT_EQ(vdtest::Git(repo, {"difftool", "-y", "--", "f.txt"}), 0);
+    EXPECT_EQ(vdtest::readBytes(record).substr(0, 7), "-gitdt\n") << "git started the program that saved";
+}
+
 } // namespace
