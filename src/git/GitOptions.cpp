@@ -168,9 +168,11 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
     bExistingUser = false;
     m_bGit = bYes;
     m_bGitAutoScanRepositories = m_bGitScanMapped = m_bGitScanMounted = m_bGitScanRemovable = false;
-    // The tool switches only act with a Yes: a No leaves the user's Git configuration as it was.
-    m_bGitDefMerge = bYes && bDefMerge;
-    m_bGitDefDiff = bYes && bDefDiff;
+    // Yes or No answers for the integration; the tool boxes answer for the tool entries either way. So a No
+    // changes the user's Git configuration only as the boxes ask (a ticked one enters the program as that tool,
+    // or keeps an earlier install's entry; a cleared one takes it out), and never the identity.
+    m_bGitDefMerge = bDefMerge;
+    m_bGitDefDiff = bDefDiff;
     if (bYes) {
         m_bForceToStartFirstScanning = true;
         bool existed = false;

@@ -9,6 +9,7 @@
 #include "git/Ini.h"
 #include "support/ConfigHome.h"
 #include "support/GitRepo.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -83,19 +84,64 @@ TEST_F(GitOptions, YesWritesTheIdentityAndTheToolEntries)
     EXPECT_EQ(GitConfig("user.name"), "New \"Name\"");
 }
 
-// No, whatever the tool boxes say, writes no Git configuration: none is made where there was none.
-TEST_F(GitOptions, NoLeavesGitOffAndGitsConfigurationAlone)
+// A No answers for the integration alone: the tool boxes answer for the tool entries. On a configuration that holds
+// an earlier install's entries, ticked boxes keep them byte for byte, also when the program ends, and a cleared box
+// takes its tool out; the identity typed is never written. Where there was no configuration, ticked boxes enter
+// the tools.
+TEST_F(GitOptions, NoLeavesGitOffAndTheToolEntriesAsTheBoxesSay)
 {
-    CGitWrapper git;
-    git.m_sProgramPath = L"/usr/bin/vdx";
-    std::wstring report;
-    bool existing = true;
-    git.FinishFirstGitRun(false, L"ignored", L"", true, true, report, existing);
-    EXPECT_FALSE(git.m_bGit);
-    EXPECT_FALSE(existing);
-    EXPECT_FALSE(std::filesystem::exists(home_ / ".gitconfig"));
-    EXPECT_FALSE(Config().GitDefDiff());
-    EXPECT_FALSE(Config().GitDefMerge());
+    const std::string user = "[user]\n\tname = Ann Example\n";
+    struct Row {
+        const char* name;
+        bool earlier; // the configuration holds the user's section and an earlier install's entries
+        bool diff, merge;
+    };
+    const Row rows[] = {
+        {"both boxes ticked", true, true, true},
+        {"the merge box cleared", true, true, false},
+        {"both boxes cleared", true, false, false},
+        {"no configuration before, both boxes ticked", false, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A home of the row's own: a fresh store and Git configuration.
+        vdtest::TempDir home;
+        vdtest::ScopedEnv homeEnv("HOME", home.path().string());
+        vdConfig::Cleanup();
+        vdConfig::SetupPaths("", "");
+        const auto globalFile = [&] { return vdtest::readBytes(home / ".gitconfig"); };
+        if (row.earlier) {
+            home.write(".gitconfig", user);
+            CGitWrapper earlier;
+            earlier.m_sProgramPath = L"/usr/bin/vdx";
+            earlier.m_bGitDefMerge = earlier.m_bGitDefDiff = true;
+            earlier.SaveGitConfigOptions(false);
+        }
+        const std::string before = row.earlier ? globalFile() : std::string();
+        CGitWrapper git;
+        git.m_sProgramPath = L"/usr/bin/vdx";
+        git.LoadGitOptions(true);
+        std::wstring report;
+        bool existing = true;
+        git.FinishFirstGitRun(false, L"Typed Name", L"typed@example.org", row.diff, row.merge, report, existing);
+        EXPECT_FALSE(git.m_bGit);
+        EXPECT_FALSE(existing);
+        EXPECT_TRUE(report.empty());
+        git.SaveGitOptions(true); // the program's exit
+        EXPECT_EQ(GitConfig("diff.tool"), row.diff ? "veldane" : "");
+        EXPECT_EQ(GitConfig("merge.tool"), row.merge ? "veldane" : "");
+        EXPECT_EQ(GitConfig("user.name"), row.earlier ? "Ann Example" : "");
+        EXPECT_EQ(GitConfig("user.email"), "");
+        if (row.earlier && row.diff && row.merge)
+            EXPECT_EQ(globalFile(), before);
+        if (row.earlier && !row.diff && !row.merge)
+            EXPECT_EQ(globalFile(), user);
+        vdConfig& stored = Restart();
+        EXPECT_FALSE(stored.Git());
+        EXPECT_EQ(stored.GitDefDiff(), row.diff);
+        EXPECT_EQ(stored.GitDefMerge(), row.merge);
+        vdConfig::Cleanup(); // while the row's home is there
+    }
 }
 
 TEST_F(GitOptions, ReviewModeIsStoredAtOnce)

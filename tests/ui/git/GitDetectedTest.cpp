@@ -102,17 +102,34 @@ protected:
     CGitWrapper git_;
 };
 
-// A No, with both tool boxes left as they come (ticked), leaves a home without a Git configuration without
-// one, at the answer and when the program ends.
-TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
+// A No with the merge box cleared and another name typed, on a configuration that holds an earlier install's
+// entries: the integration stays off, the merge tool's entries go as the box asks, the diff tool's and the identity
+// stay as they were, at the answer, when the program ends and at the next start.
+TEST_F(FirstRun, NoLeavesGitOffAndTheToolEntriesAsTheBoxesSay)
 {
+    home_.write(".gitconfig", "[user]\n\tname = Ann Example\n");
+    {
+        CGitWrapper earlier;
+        earlier.m_sProgramPath = git_.m_sProgramPath;
+        earlier.m_bGitDefMerge = earlier.m_bGitDefDiff = true;
+        earlier.SaveGitConfigOptions(false);
+    }
+    const std::string both = vdtest::readBytes(GitConfig());
+    const std::string diffEntries = both.substr(both.find("[diff]\n"));
+    ASSERT_NE(diffEntries.find("[difftool \"veldane\"]"), std::string::npos) << both;
     git_.LoadGitOptions(true);
     ASSERT_TRUE(git_.m_bGitFirstDetect);
     bool existing = true;
     {
         vdtest::ModalScript no([](wxDialog* dialog) {
             EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kDiffToolId)->GetValue());
-            EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId)->GetValue());
+            auto* merge = Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId);
+            EXPECT_TRUE(merge->GetValue());
+            merge->SetValue(false);
+            wxCommandEvent untick(wxEVT_CHECKBOX, CGitDetected::kMergeToolId);
+            untick.SetEventObject(merge);
+            dialog->GetEventHandler()->ProcessEvent(untick);
+            Child<wxTextCtrl>(dialog, CGitDetected::kUserNameId)->SetValue(L"Bo New");
             wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kNoId);
             click.SetEventObject(dialog->FindWindow(CGitDetected::kNoId));
             dialog->GetEventHandler()->ProcessEvent(click);
@@ -122,18 +139,22 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
     }
     EXPECT_FALSE(git_.m_bGit);
     EXPECT_FALSE(existing);
-    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+    const std::string answered = vdtest::readBytes(GitConfig());
+    EXPECT_EQ(Global("merge.tool"), "");
+    EXPECT_EQ(Global("diff.tool"), "veldane\n");
+    EXPECT_EQ(Global("user.name"), "Ann Example\n");
+    ASSERT_GE(answered.size(), diffEntries.size());
+    EXPECT_EQ(answered.substr(answered.size() - diffEntries.size()), diffEntries);
     git_.SaveGitOptions(true); // the program's exit
-    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), answered);
     EXPECT_FALSE(OnFirstGitRun(git_, nullptr, true, existing)); // asked once
 
-    // Nor does the next start write anything, now that the question was answered.
     CGitWrapper next;
-    next.m_sProgramPath = L"/usr/bin/vdx";
+    next.m_sProgramPath = git_.m_sProgramPath;
     next.LoadGitOptions(true);
     next.SaveGitOptions(true);
     EXPECT_FALSE(next.m_bGitFirstDetect);
-    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), answered);
 }
 
 // A Yes with a name typed into the empty field gives git that name whole, and enters the program as git's tools.
