@@ -220,8 +220,9 @@ TEST_F(GitOptions, AnEarlierVersionsToolEntryIsCorrectedAtTheNextSave)
 }
 
 // An earlier install's entries, detected from the program's switches, name a program moved or gone since: the next
-// save points git at the program that saves, touching no other line. A command that starts this program already
-// keeps the switches it has.
+// save points git at the program that saves, and every other key line keeps its bytes (the rewritten section only
+// gains the empty line that follows a rewritten body). A command that starts this program already keeps the
+// switches it has.
 TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
 {
     vdtest::TempDir bin;
