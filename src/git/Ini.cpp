@@ -446,8 +446,8 @@ std::string wxIni::Rewrite(const std::string& current) const
         out += lines[i].text + lines[i].end;
         ++i;
     }
-    bool tailDropped = false; // the file's last sections went
-    bool tailInOwnForm = true;  // and every line of them read as this engine writes it
+    bool tailDropped = false;  // the file's last sections went
+    bool tailInOwnForm = true; // and every line of them read as this engine writes it
     while (i < lines.size()) {
         HeaderName(lines[i].text, name);
         std::size_t next = i + 1;
