@@ -168,11 +168,10 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
     bExistingUser = false;
     m_bGit = bYes;
     m_bGitAutoScanRepositories = m_bGitScanMapped = m_bGitScanMounted = m_bGitScanRemovable = false;
-    // Yes or No answers for the integration; the tool boxes answer for the tool entries either way. So a No
-    // changes the user's Git configuration only as the boxes ask (a ticked one enters the program as that tool,
-    // or keeps an earlier install's entry; a cleared one takes it out), and never the identity.
-    m_bGitDefMerge = bDefMerge;
-    m_bGitDefDiff = bDefDiff;
+    // A Yes lets the boxes decide the tool entries. A No leaves the user's Git configuration as it was: the tool
+    // options say what it already holds (an earlier install's entries, or none), so no save adds or removes one.
+    m_bGitDefMerge = bYes ? bDefMerge : IsGitDiffMergeSet(L"~", true) == 1;
+    m_bGitDefDiff = bYes ? bDefDiff : IsGitDiffMergeSet(L"~", false) == 1;
     if (bYes) {
         m_bForceToStartFirstScanning = true;
         bool existed = false;

@@ -84,23 +84,38 @@ TEST_F(GitOptions, YesWritesTheIdentityAndTheToolEntries)
     EXPECT_EQ(GitConfig("user.name"), "New \"Name\"");
 }
 
-// A No answers for the integration alone: the tool boxes answer for the tool entries. On a configuration that holds
-// an earlier install's entries, ticked boxes keep them byte for byte, also when the program ends, and a cleared box
-// takes its tool out; the identity typed is never written. Where there was no configuration, ticked boxes enter
-// the tools.
-TEST_F(GitOptions, NoLeavesGitOffAndTheToolEntriesAsTheBoxesSay)
+// No, whatever the tool boxes say, writes no Git configuration: none is made where there was none.
+TEST_F(GitOptions, NoLeavesGitOffAndGitsConfigurationAlone)
+{
+    CGitWrapper git;
+    git.m_sProgramPath = L"/usr/bin/vdx";
+    std::wstring report;
+    bool existing = true;
+    git.FinishFirstGitRun(false, L"ignored", L"", true, true, report, existing);
+    EXPECT_FALSE(git.m_bGit);
+    EXPECT_FALSE(existing);
+    EXPECT_FALSE(std::filesystem::exists(home_ / ".gitconfig"));
+    EXPECT_FALSE(Config().GitDefDiff());
+    EXPECT_FALSE(Config().GitDefMerge());
+}
+
+// A No on a configuration of the user's own leaves it byte for byte, whatever the boxes say: at the answer, when
+// the program ends and at the next start. The tool options follow the entries an earlier install left there, tool
+// by tool, so no save takes them out; the identity typed is never written.
+TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
 {
     const std::string user = "[user]\n\tname = Ann Example\n";
     struct Row {
         const char* name;
-        bool earlier; // the configuration holds the user's section and an earlier install's entries
-        bool diff, merge;
+        bool earlierDiff, earlierMerge; // the tools an earlier install entered
+        bool diffBox, mergeBox;
     };
     const Row rows[] = {
-        {"both boxes ticked", true, true, true},
-        {"the merge box cleared", true, true, false},
-        {"both boxes cleared", true, false, false},
-        {"no configuration before, both boxes ticked", false, true, true},
+        {"both entered, both boxes ticked", true, true, true, true},
+        {"both entered, the merge box cleared", true, true, true, false},
+        {"both entered, both boxes cleared", true, true, false, false},
+        {"the diff tool entered alone, both boxes ticked", true, false, true, true},
+        {"none entered, both boxes ticked", false, false, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -110,36 +125,37 @@ TEST_F(GitOptions, NoLeavesGitOffAndTheToolEntriesAsTheBoxesSay)
         vdConfig::Cleanup();
         vdConfig::SetupPaths("", "");
         const auto globalFile = [&] { return vdtest::readBytes(home / ".gitconfig"); };
-        if (row.earlier) {
-            home.write(".gitconfig", user);
+        home.write(".gitconfig", user);
+        {
             CGitWrapper earlier;
             earlier.m_sProgramPath = L"/usr/bin/vdx";
-            earlier.m_bGitDefMerge = earlier.m_bGitDefDiff = true;
+            earlier.m_bGitDefDiff = row.earlierDiff;
+            earlier.m_bGitDefMerge = row.earlierMerge;
             earlier.SaveGitConfigOptions(false);
         }
-        const std::string before = row.earlier ? globalFile() : std::string();
+        const std::string before = globalFile();
         CGitWrapper git;
         git.m_sProgramPath = L"/usr/bin/vdx";
         git.LoadGitOptions(true);
         std::wstring report;
         bool existing = true;
-        git.FinishFirstGitRun(false, L"Typed Name", L"typed@example.org", row.diff, row.merge, report, existing);
+        git.FinishFirstGitRun(false, L"Typed Name", L"typed@example.org", row.diffBox, row.mergeBox, report,
+                              existing);
         EXPECT_FALSE(git.m_bGit);
         EXPECT_FALSE(existing);
         EXPECT_TRUE(report.empty());
+        EXPECT_EQ(globalFile(), before);
         git.SaveGitOptions(true); // the program's exit
-        EXPECT_EQ(GitConfig("diff.tool"), row.diff ? "veldane" : "");
-        EXPECT_EQ(GitConfig("merge.tool"), row.merge ? "veldane" : "");
-        EXPECT_EQ(GitConfig("user.name"), row.earlier ? "Ann Example" : "");
-        EXPECT_EQ(GitConfig("user.email"), "");
-        if (row.earlier && row.diff && row.merge)
-            EXPECT_EQ(globalFile(), before);
-        if (row.earlier && !row.diff && !row.merge)
-            EXPECT_EQ(globalFile(), user);
+        EXPECT_EQ(globalFile(), before);
         vdConfig& stored = Restart();
         EXPECT_FALSE(stored.Git());
-        EXPECT_EQ(stored.GitDefDiff(), row.diff);
-        EXPECT_EQ(stored.GitDefMerge(), row.merge);
+        EXPECT_EQ(stored.GitDefDiff(), row.earlierDiff);
+        EXPECT_EQ(stored.GitDefMerge(), row.earlierMerge);
+        CGitWrapper next;
+        next.m_sProgramPath = L"/usr/bin/vdx";
+        next.LoadGitOptions(true);
+        next.SaveGitOptions(true);
+        EXPECT_EQ(globalFile(), before);
         vdConfig::Cleanup(); // while the row's home is there
     }
 }

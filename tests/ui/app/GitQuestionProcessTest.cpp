@@ -36,7 +36,7 @@ bool Within(std::chrono::milliseconds limit, const std::function<bool()>& done)
 
 bool QuestionShown(pid_t pid) { return ShownWindowPlace(pid, kQuestion).width > 0; }
 
-TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesOnlyTheToolEntries)
+TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesNoGitSettings)
 {
     struct Opening {
         const char* what;
@@ -95,6 +95,8 @@ TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesOnlyTheTool
         ASSERT_TRUE(PressKey(pid, "alt+n"));
         const bool answered = Within(std::chrono::seconds(20), [&] { return !QuestionShown(pid); });
         EXPECT_TRUE(answered) << "No by its key closes the question";
+        EXPECT_FALSE(fs::exists(h.home.path() / ".gitconfig"));
+        EXPECT_FALSE(fs::exists(h.home.path() / ".config/git/config"));
 
         // The main window answers again: asked to close, the program ends well.
         ASSERT_TRUE(CloseWindowsOf(pid));
@@ -103,12 +105,8 @@ TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesOnlyTheTool
             Stop(pid);
         EXPECT_EQ(status, std::optional<int>(0)) << readBytes(io / "err");
 
-        // No answered for the integration, the tool boxes, ticked as they come, for git's tool entries: those are
-        // entered, and nothing else of git's settings is written.
-        const std::string config = readBytes(h.home.path() / ".gitconfig");
-        EXPECT_NE(config.find("[difftool \"veldane\"]"), std::string::npos) << config;
-        EXPECT_NE(config.find("[mergetool \"veldane\"]"), std::string::npos) << config;
-        EXPECT_EQ(config.find("[user]"), std::string::npos) << config;
+        // Nor does the options save at the exit write any of git's settings after that No.
+        EXPECT_FALSE(fs::exists(h.home.path() / ".gitconfig"));
         EXPECT_FALSE(fs::exists(h.home.path() / ".config/git/config"));
     }
 }

@@ -137,8 +137,8 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         std::string tool; // git's merge and diff tool afterwards
     };
     const Case cases[] = {
-        {"No: Git stays off, the tools are entered as the boxes say", "Ann Example", nullptr, CGitDetected::kNoId,
-         false, "Ann Example\n", false, false, false, "veldane\n"},
+        {"No: Git stays off and git's configuration as it was", "Ann Example", nullptr, CGitDetected::kNoId, false,
+         "Ann Example\n", false, false, false, ""},
         {"Yes with the detected name: an existing user", "Ann Example", nullptr, CGitDetected::kYesId, true,
          "Ann Example\n", true, false, true, "veldane\n"},
         {"Yes with a name typed: a new user", nullptr, L"Bo New", CGitDetected::kYesId, true, "Bo New\n", true, true,

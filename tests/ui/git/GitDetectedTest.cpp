@@ -102,10 +102,44 @@ protected:
     CGitWrapper git_;
 };
 
+// A No, with both tool boxes left as they come (ticked), leaves a home without a Git configuration without
+// one, at the answer and when the program ends.
+TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
+{
+    git_.LoadGitOptions(true);
+    ASSERT_TRUE(git_.m_bGitFirstDetect);
+    bool existing = true;
+    {
+        vdtest::ModalScript no([](wxDialog* dialog) {
+            EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kDiffToolId)->GetValue());
+            EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId)->GetValue());
+            wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kNoId);
+            click.SetEventObject(dialog->FindWindow(CGitDetected::kNoId));
+            dialog->GetEventHandler()->ProcessEvent(click);
+        });
+        ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
+        EXPECT_EQ(no.shown, 1);
+    }
+    EXPECT_FALSE(git_.m_bGit);
+    EXPECT_FALSE(existing);
+    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+    git_.SaveGitOptions(true); // the program's exit
+    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+    EXPECT_FALSE(OnFirstGitRun(git_, nullptr, true, existing)); // asked once
+
+    // Nor does the next start write anything, now that the question was answered.
+    CGitWrapper next;
+    next.m_sProgramPath = L"/usr/bin/vdx";
+    next.LoadGitOptions(true);
+    next.SaveGitOptions(true);
+    EXPECT_FALSE(next.m_bGitFirstDetect);
+    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+}
+
 // A No with the merge box cleared and another name typed, on a configuration that holds an earlier install's
-// entries: the integration stays off, the merge tool's entries go as the box asks, the diff tool's and the identity
-// stay as they were, at the answer, when the program ends and at the next start.
-TEST_F(FirstRun, NoLeavesGitOffAndTheToolEntriesAsTheBoxesSay)
+// entries: the integration stays off and the configuration keeps its bytes, at the answer, when the program ends
+// and at the next start; the tool options say the entries are there, so no save takes them out.
+TEST_F(FirstRun, NoKeepsAnEarlierInstallsEntriesByteForByte)
 {
     home_.write(".gitconfig", "[user]\n\tname = Ann Example\n");
     {
@@ -114,17 +148,14 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheToolEntriesAsTheBoxesSay)
         earlier.m_bGitDefMerge = earlier.m_bGitDefDiff = true;
         earlier.SaveGitConfigOptions(false);
     }
-    const std::string both = vdtest::readBytes(GitConfig());
-    const std::string diffEntries = both.substr(both.find("[diff]\n"));
-    ASSERT_NE(diffEntries.find("[difftool \"veldane\"]"), std::string::npos) << both;
+    const std::string before = vdtest::readBytes(GitConfig());
+    ASSERT_NE(before.find("[mergetool \"veldane\"]"), std::string::npos) << before;
     git_.LoadGitOptions(true);
     ASSERT_TRUE(git_.m_bGitFirstDetect);
     bool existing = true;
     {
         vdtest::ModalScript no([](wxDialog* dialog) {
-            EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kDiffToolId)->GetValue());
             auto* merge = Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId);
-            EXPECT_TRUE(merge->GetValue());
             merge->SetValue(false);
             wxCommandEvent untick(wxEVT_CHECKBOX, CGitDetected::kMergeToolId);
             untick.SetEventObject(merge);
@@ -138,23 +169,18 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheToolEntriesAsTheBoxesSay)
         EXPECT_EQ(no.shown, 1);
     }
     EXPECT_FALSE(git_.m_bGit);
-    EXPECT_FALSE(existing);
-    const std::string answered = vdtest::readBytes(GitConfig());
-    EXPECT_EQ(Global("merge.tool"), "");
-    EXPECT_EQ(Global("diff.tool"), "veldane\n");
-    EXPECT_EQ(Global("user.name"), "Ann Example\n");
-    ASSERT_GE(answered.size(), diffEntries.size());
-    EXPECT_EQ(answered.substr(answered.size() - diffEntries.size()), diffEntries);
+    EXPECT_TRUE(git_.m_bGitDefMerge);
+    EXPECT_TRUE(git_.m_bGitDefDiff);
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
     git_.SaveGitOptions(true); // the program's exit
-    EXPECT_EQ(vdtest::readBytes(GitConfig()), answered);
-    EXPECT_FALSE(OnFirstGitRun(git_, nullptr, true, existing)); // asked once
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
 
     CGitWrapper next;
     next.m_sProgramPath = git_.m_sProgramPath;
     next.LoadGitOptions(true);
     next.SaveGitOptions(true);
     EXPECT_FALSE(next.m_bGitFirstDetect);
-    EXPECT_EQ(vdtest::readBytes(GitConfig()), answered);
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
 }
 
 // A Yes with a name typed into the empty field gives git that name whole, and enters the program as git's tools.
