@@ -74,6 +74,14 @@ void TypeInto(wxTextCtrl* field, const wxString& text)
         field->WriteText(wxString(c));
 }
 
+// A click on one of the question's buttons, as the user's.
+void Press(wxDialog* dialog, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(click);
+}
+
 TEST(GitDetected, ANameTypedKeyByKeyKeepsTheBlanksBetweenItsWords)
 {
     CGitDetected dialog(nullptr, CGitDetected::kDialogId, L"Enable Git integration?");
@@ -113,9 +121,7 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
         vdtest::ModalScript no([](wxDialog* dialog) {
             EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kDiffToolId)->GetValue());
             EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId)->GetValue());
-            wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kNoId);
-            click.SetEventObject(dialog->FindWindow(CGitDetected::kNoId));
-            dialog->GetEventHandler()->ProcessEvent(click);
+            Press(dialog, CGitDetected::kNoId);
         });
         ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
         EXPECT_EQ(no.shown, 1);
@@ -161,9 +167,7 @@ TEST_F(FirstRun, NoKeepsAnEarlierInstallsEntriesByteForByte)
             untick.SetEventObject(merge);
             dialog->GetEventHandler()->ProcessEvent(untick);
             Child<wxTextCtrl>(dialog, CGitDetected::kUserNameId)->SetValue(L"Bo New");
-            wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kNoId);
-            click.SetEventObject(dialog->FindWindow(CGitDetected::kNoId));
-            dialog->GetEventHandler()->ProcessEvent(click);
+            Press(dialog, CGitDetected::kNoId);
         });
         ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
         EXPECT_EQ(no.shown, 1);
@@ -192,9 +196,7 @@ TEST_F(FirstRun, YesGivesGitTheNameAsTypedAndEntersTheTools)
     vdtest::ModalScript yes([](wxDialog* dialog) {
         TypeInto(Child<wxTextCtrl>(dialog, CGitDetected::kUserNameId), L"Test User");
         TypeInto(Child<wxTextCtrl>(dialog, CGitDetected::kEmailId), L"test@example.org");
-        wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kYesId);
-        click.SetEventObject(dialog->FindWindow(CGitDetected::kYesId));
-        dialog->GetEventHandler()->ProcessEvent(click);
+        Press(dialog, CGitDetected::kYesId);
     });
     ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
     EXPECT_TRUE(git_.m_bGit);
