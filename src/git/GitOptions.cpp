@@ -168,9 +168,10 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
     bExistingUser = false;
     m_bGit = bYes;
     m_bGitAutoScanRepositories = m_bGitScanMapped = m_bGitScanMounted = m_bGitScanRemovable = false;
-    // The tool switches only act with a Yes: a No leaves the user's Git configuration as it was.
-    m_bGitDefMerge = bYes && bDefMerge;
-    m_bGitDefDiff = bYes && bDefDiff;
+    // A Yes lets the boxes decide the tool entries. A No leaves the user's Git configuration as it was: the tool
+    // options say what it already holds (an earlier install's entries, or none), so no save adds or removes one.
+    m_bGitDefMerge = bYes ? bDefMerge : IsGitDiffMergeSet(L"~", true) == 1;
+    m_bGitDefDiff = bYes ? bDefDiff : IsGitDiffMergeSet(L"~", false) == 1;
     if (bYes) {
         m_bForceToStartFirstScanning = true;
         bool existed = false;

@@ -69,14 +69,27 @@ std::wstring ConfigPath(const std::wstring& sWorkingDir)
     return folder + L"/.git/config";
 }
 
-// The choice keys of the global file's tool section, where the section is there to correct.
-void RefreshToolChoices(bool bDefMerge)
+// The program as the tool's command starts it: its path, quoted for the shell git runs the command with.
+std::wstring QuotedProgram(const CGitWrapper& git)
+{
+    std::wstring exe = git.m_sProgramPath;
+    if (exe.empty())
+        exe = korta_util::GetAppPath(false, false).ToStdWstring();
+    return vdgit::ShellQuoted(exe);
+}
+
+// Brings the global file's tool section, where there is one, up to date: its choice keys, and its command
+// where that starts another program than this one (an earlier install's, moved or gone since). The switches
+// after the program are left as they are.
+void RefreshToolSection(const CGitWrapper& git, bool bDefMerge)
 {
     wxIni ini;
     const std::wstring tool = SectionsOf(bDefMerge).tool;
     if (!ini.Open(GlobalConfigPath(), wxIni::modeReadWrite) || !ini.IsSection(tool))
         return;
     WriteToolChoices(ini, tool, bDefMerge);
+    if (!ini.GetString(tool, L"cmd", L"").starts_with(QuotedProgram(git) + L" "))
+        ini.WriteString(tool, L"cmd", git.GitToolCommand(bDefMerge));
     ini.Close();
 }
 
@@ -84,10 +97,7 @@ void RefreshToolChoices(bool bDefMerge)
 
 std::wstring CGitWrapper::GitToolCommand(bool bDefMerge) const
 {
-    std::wstring exe = m_sProgramPath;
-    if (exe.empty())
-        exe = korta_util::GetAppPath(false, false).ToStdWstring();
-    return vdgit::ShellQuoted(exe) + (bDefMerge ? L" -gitm" : L" -gitdt") +
+    return QuotedProgram(*this) + (bDefMerge ? L" -gitm" : L" -gitdt") +
            L" \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"";
 }
 
@@ -204,7 +214,7 @@ void CGitWrapper::SaveGitConfigOptions(bool bUninstall)
             if (IsGitDiffMergeSet(L"~", t.merge) == 0 || m_bNewGitDefDiffMergeDetectionLogic == 0)
                 SetDiffMergeToolVD(L"~", false, t.merge);
             else
-                RefreshToolChoices(t.merge);
+                RefreshToolSection(*this, t.merge);
             if (!vdgit::EqualNoCase(LoadGitGlobOpt(L"VD", t.key), L"yes"))
                 SaveGitGlobOpt(L"VD", t.key, L"yes", false);
             continue;

@@ -175,9 +175,10 @@ public:
     // Whether the first-run question is due now; when it is, the user's name and e-mail come from
     // "config --global" where the options hold none, and it will not be asked again.
     bool PrepareFirstGitRun(bool bWithWindows);
-    // The user's answer to the first-run question: the integration on (Yes) or off, the identity written
-    // with "config --global" where it changed (git's output in `report`), the tool entries and options
-    // saved. `bExistingUser`: a detected name was kept.
+    // The user's answer to the first-run question, the options saved. A Yes turns the integration on, writes the
+    // identity with "config --global" where it changed (git's output in `report`) and the tool entries as the two
+    // boxes say. A No leaves the user's Git configuration as it was, the tool options following the entries it
+    // holds. `bExistingUser`: a detected name was kept.
     void FinishFirstGitRun(bool bYes, const std::wstring& sName, const std::wstring& sEmail, bool bDefDiff,
                            bool bDefMerge, std::wstring& report, bool& bExistingUser);
     // --- Known repositories, excluded folders and the repository search.

@@ -104,6 +104,25 @@ void StripTrailingBlankLines(std::string& text)
     }
 }
 
+// Whether a line reads as this engine writes it: a header "[name]", a key line "key=value" with the value as
+// QuoteConfigValue gives it, or an empty line between sections, each ended by "\n".
+bool WrittenByEngine(const Line& line)
+{
+    if (line.end != "\n")
+        return false;
+    const std::string& text = line.text;
+    if (text.empty())
+        return true;
+    std::string name;
+    if (HeaderName(text, name))
+        return text == "[" + name + "]";
+    const std::size_t eq = text.find('=');
+    if (eq == 0 || eq == std::string::npos || text[0] == '#' || text[0] == ';' || IsBlankByte(text[0]) ||
+        IsBlankByte(text[eq - 1]))
+        return false;
+    return text.substr(eq + 1) == vdgit::QuoteConfigValue(vdgit::ParseConfigValue(text.substr(eq + 1)));
+}
+
 std::string Narrow(const std::wstring& s)
 {
     return vdgit::ToBytes(s);
@@ -427,7 +446,8 @@ std::string wxIni::Rewrite(const std::string& current) const
         out += lines[i].text + lines[i].end;
         ++i;
     }
-    bool tailDropped = false; // the file's last section went
+    bool tailDropped = false;  // the file's last sections went
+    bool tailInOwnForm = true; // and every line of them read as this engine writes it
     while (i < lines.size()) {
         HeaderName(lines[i].text, name);
         std::size_t next = i + 1;
@@ -435,28 +455,39 @@ std::string wxIni::Rewrite(const std::string& current) const
         while (next < lines.size() && !HeaderName(lines[next].text, ignored))
             ++next;
         const wxSection* section = Find(name);
-        const bool gone = !section && removed(name);
         const bool changed = section && section->IsModified();
-        tailDropped = gone || (changed && wasWritten(name));
-        if (tailDropped) {
-            // Removed, or a later place of a section already written whole at its first place.
-        } else if (changed) {
+        const std::string body = changed ? section->Section('\n') : std::string();
+        // Removed, emptied of items, or a later place of a section already written whole at its first place.
+        const bool merged = changed && wasWritten(name);
+        const bool dropped = (!section && removed(name)) || merged || (changed && body.empty());
+        if (changed)
             written.push_back(name);
-            const std::string body = section->Section('\n');
-            if (!body.empty()) {
-                out += lines[i].text + (lines[i].end.empty() ? "\n" : lines[i].end) + body;
-                if (next < lines.size())
-                    out += "\n";
-            }
+        if (dropped) {
+            // A later place merged into the first was not appended by this engine: nothing to take back.
+            if (!tailDropped)
+                tailInOwnForm = true;
+            tailInOwnForm = tailInOwnForm && !merged;
+            for (std::size_t k = i; k < next; ++k)
+                tailInOwnForm = tailInOwnForm && WrittenByEngine(lines[k]);
+        } else if (changed) {
+            out += lines[i].text + (lines[i].end.empty() ? "\n" : lines[i].end) + body;
+            if (next < lines.size())
+                out += "\n";
         } else {
             for (std::size_t k = i; k < next; ++k)
                 out += lines[k].text + lines[k].end;
         }
+        tailDropped = dropped;
         i = next;
     }
-    // A section appended at the end came after one empty line of its own; it goes with the section, so that
-    // taking back what was appended gives the file back as it was.
-    if (tailDropped && out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0)
+    // Sections appended at the end came after one empty line of their own, or after the terminator the file's
+    // last line lacked; that goes with them, so that taking back what was appended gives the file back as it was.
+    // Only a tail in this engine's own form is taken for one it appended: git appends its sections with no empty
+    // line before them, and the line before those keeps its terminator.
+    const std::size_t n = out.size();
+    if (tailDropped && n >= 2 && out.compare(n - 2, 2, "\n\n") == 0)
+        out.pop_back();
+    else if (tailDropped && tailInOwnForm && n >= 2 && out[n - 1] == '\n' && out[n - 2] != '\r')
         out.pop_back();
     for (const wxSection& section : m_sections) {
         if (!section.IsModified() || wasWritten(section.Name()))

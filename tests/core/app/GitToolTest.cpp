@@ -61,27 +61,45 @@ protected:
     vdtest::ScopedEnv home_, out_, system_;
 };
 
+// The titles name the document ($MERGED) whatever git hands over as the committed side: for a changed file a
+// copy under the document's own name, for a file the index adds the null device, which the session replaces by
+// an empty file of a name of its own; a title taken from that side would lose the document's name.
 TEST_F(GitTool, DifftoolStartsAFourFileDiffSession)
 {
     Tool("difftool", "-gitdt \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"");
-    repo.write("file.txt", "changed\n");
-    ASSERT_EQ(Shell(repo.path(), "git difftool -y --tool=veldane"), 0);
-    auto r = Report(home / "report.txt");
-    EXPECT_EQ(r["mode"], "9");
-    EXPECT_EQ(r["new"], "1");
-    const std::string working = (repo / "file.txt").string();
-    EXPECT_EQ(r["file2"], working);
-    EXPECT_EQ(r["git2"], working);
-    EXPECT_EQ(r["git3"], "");         // the diff tool has no base in the compare
-    EXPECT_EQ(r["git5"], working);    // Git names the document itself as base and result
-    EXPECT_EQ(r["git6"], working);
-    EXPECT_EQ(r["diffmode"], "1");
-    EXPECT_EQ(r["gitflags"], "1");
-    // Each title names the document, not git's copy of the committed version.
-    EXPECT_EQ(r["alias1"], "LOCAL; file.txt");
-    EXPECT_EQ(r["alias2"], "REMOTE; file.txt");
-    EXPECT_EQ(r["args"].substr(0, 9), "[-gitdt] ");
-    std::filesystem::remove(r["git4"]);
+    struct Row {
+        const char* name;
+        const char* file;   // the document
+        const char* change; // the shell line that changes it
+        const char* run;    // the difftool's arguments
+        const char* alias1;
+    };
+    const Row rows[] = {
+        {"changed", "file.txt", "echo changed > file.txt", "", "LOCAL; file.txt"},
+        {"added", "added.txt", "echo new > added.txt && git add added.txt", "--cached", "added.txt (added)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(home / "report.txt");
+        ASSERT_EQ(Shell(repo.path(), row.change), 0);
+        ASSERT_EQ(Shell(repo.path(), std::string("git difftool -y --tool=veldane ") + row.run), 0);
+        auto r = Report(home / "report.txt");
+        EXPECT_EQ(r["mode"], "9");
+        EXPECT_EQ(r["new"], "1");
+        const std::string working = (repo / row.file).string();
+        EXPECT_EQ(r["file2"], working);
+        EXPECT_EQ(r["git2"], working);
+        EXPECT_EQ(r["git3"], "");      // the diff tool has no base in the compare
+        EXPECT_EQ(r["git5"], working); // Git names the document itself as base and result
+        EXPECT_EQ(r["git6"], working);
+        EXPECT_EQ(r["diffmode"], "1");
+        EXPECT_EQ(r["gitflags"], "1");
+        EXPECT_EQ(r["alias1"], row.alias1);
+        EXPECT_EQ(r["alias2"], std::string("REMOTE; ") + row.file);
+        EXPECT_EQ(r["args"].substr(0, 9), "[-gitdt] ");
+        std::filesystem::remove(r["git4"]);
+        std::filesystem::remove(r["git1"]); // the session's stand-in for the null device (git's copy is gone)
+    }
 }
 
 TEST_F(GitTool, AliasAfterASemicolonNamesThePane)

@@ -9,6 +9,7 @@
 #include "git/Ini.h"
 #include "support/ConfigHome.h"
 #include "support/GitRepo.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -98,6 +99,67 @@ TEST_F(GitOptions, NoLeavesGitOffAndGitsConfigurationAlone)
     EXPECT_FALSE(Config().GitDefMerge());
 }
 
+// A No on a configuration of the user's own leaves it byte for byte, whatever the boxes say: at the answer, when
+// the program ends and at the next start. The tool options follow the entries an earlier install left there, tool
+// by tool, so no save takes them out; the identity typed is never written.
+TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
+{
+    const std::string user = "[user]\n\tname = Ann Example\n";
+    struct Row {
+        const char* name;
+        bool earlierDiff, earlierMerge; // the tools an earlier install entered
+        bool diffBox, mergeBox;
+    };
+    const Row rows[] = {
+        {"both entered, both boxes ticked", true, true, true, true},
+        {"both entered, the merge box cleared", true, true, true, false},
+        {"both entered, both boxes cleared", true, true, false, false},
+        {"the diff tool entered alone, both boxes ticked", true, false, true, true},
+        {"none entered, both boxes ticked", false, false, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A home of the row's own: a fresh store and Git configuration.
+        vdtest::TempDir home;
+        vdtest::ScopedEnv homeEnv("HOME", home.path().string());
+        vdConfig::Cleanup();
+        vdConfig::SetupPaths("", "");
+        const auto globalFile = [&] { return vdtest::readBytes(home / ".gitconfig"); };
+        home.write(".gitconfig", user);
+        {
+            CGitWrapper earlier;
+            earlier.m_sProgramPath = L"/usr/bin/vdx";
+            earlier.m_bGitDefDiff = row.earlierDiff;
+            earlier.m_bGitDefMerge = row.earlierMerge;
+            earlier.SaveGitConfigOptions(false);
+        }
+        const std::string before = globalFile();
+        CGitWrapper git;
+        git.m_sProgramPath = L"/usr/bin/vdx";
+        git.LoadGitOptions(true);
+        std::wstring report;
+        bool existing = true;
+        git.FinishFirstGitRun(false, L"Typed Name", L"typed@example.org", row.diffBox, row.mergeBox, report,
+                              existing);
+        EXPECT_FALSE(git.m_bGit);
+        EXPECT_FALSE(existing);
+        EXPECT_TRUE(report.empty());
+        EXPECT_EQ(globalFile(), before);
+        git.SaveGitOptions(true); // the program's exit
+        EXPECT_EQ(globalFile(), before);
+        vdConfig& stored = Restart();
+        EXPECT_FALSE(stored.Git());
+        EXPECT_EQ(stored.GitDefDiff(), row.earlierDiff);
+        EXPECT_EQ(stored.GitDefMerge(), row.earlierMerge);
+        CGitWrapper next;
+        next.m_sProgramPath = L"/usr/bin/vdx";
+        next.LoadGitOptions(true);
+        next.SaveGitOptions(true);
+        EXPECT_EQ(globalFile(), before);
+        vdConfig::Cleanup(); // while the row's home is there
+    }
+}
+
 TEST_F(GitOptions, ReviewModeIsStoredAtOnce)
 {
     CGitWrapper git;
@@ -171,6 +233,45 @@ TEST_F(GitOptions, AnEarlierVersionsToolEntryIsCorrectedAtTheNextSave)
     std::string unmerged;
     vdtest::Git(repo, {"diff", "--name-only", "--diff-filter=U"}, &unmerged);
     EXPECT_EQ(unmerged, "f.txt\n") << "git staged a file with its conflicts left";
+}
+
+// An earlier install's entries, detected from the program's switches, name a program moved or gone since: the next
+// save points git at the program that saves, and every other key line keeps its bytes (the rewritten section only
+// gains the empty line that follows a rewritten body). A command that starts this program already keeps the
+// switches it has.
+TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
+{
+    vdtest::TempDir bin;
+    const std::filesystem::path record = bin / "args";
+    bin.write("vdx", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.string() + "'\n");
+    std::filesystem::permissions(bin / "vdx", std::filesystem::perms::owner_all);
+    CGitWrapper git;
+    git.m_sProgramPath = vdgit::FromBytes((bin / "vdx").string());
+    const std::string command = vdgit::ToBytes(git.GitToolCommand(false));
+    const std::string mine = command.substr(0, command.find(" -gitdt")); // the program, quoted
+    const std::string head = "[user]\n\tname = Ann Example\n[merge]\n\ttool = veldane\n[mergetool \"veldane\"]\n"
+                             "\tkeepBackup = false\n\ttrustExitCode = true\n\tprompt = false\n";
+    const std::string middle = "[diff]\n\ttool = veldane\n[difftool \"veldane\"]\n\tkeepBackup = false\n"
+                               "\ttrustExitCode = false\n\tprompt = false\n";
+    const std::string tail = "[VD]\n\tdefdiffmerge = yes\n\tdefdiff = yes\n";
+    const std::string kept = "\tcmd = \"" + mine + " -gitm \\\"$MERGED\\\" -title1 Mine\"\n";
+    home_.write(".gitconfig", head + kept + middle +
+                                  "\tcmd = \"'/opt/old place/vdx' -gitdt \\\"$LOCAL\\\" \\\"$REMOTE\\\"\"\n" + tail);
+    ASSERT_EQ(GitConfig("mergetool.veldane.cmd"), mine + " -gitm \"$MERGED\" -title1 Mine");
+
+    git.LoadGitOptions(false);
+    ASSERT_TRUE(git.m_bGitDefMerge && git.m_bGitDefDiff);
+    ASSERT_EQ(git.m_bNewGitDefDiffMergeDetectionLogic, 1);
+    git.SaveGitConfigOptions(false);
+    EXPECT_EQ(GitConfig("difftool.veldane.cmd"), command);
+    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(command) + "\n\n" + tail);
+
+    vdtest::TempDir repo;
+    ASSERT_EQ(vdtest::Git(repo, {"init", "-q"}), 0);
+    vdtest::CommitFiles(repo, {{"f.txt", "one\n"}}, "one");
+    repo.write("f.txt", "two\n");
+    ASSERT_EQ(vdtest::Git(repo, {"difftool", "-y", "--", "f.txt"}), 0);
+    EXPECT_EQ(vdtest::readBytes(record).substr(0, 7), "-gitdt\n") << "git started the program that saved";
 }
 
 } // namespace

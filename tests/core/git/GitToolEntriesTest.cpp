@@ -130,22 +130,61 @@ TEST(GitToolEntries, GitsOwnSectionsStayTheUsers)
     }
 }
 
-// Taking both tools down gives a file that held none of the program's entries back byte for byte.
+// Taking both tools down gives a file that held none of the program's entries back byte for byte, its last
+// line with or without a terminator, whether the entries came and went alone or with the program's switches.
 TEST(GitToolEntries, TakenDownTheUsersFileComesBackByteForByte)
 {
-    for (const std::string& before :
-         {std::string("[mergetool]\n\tprompt = false\n[user]\n\tname = Ann\n"), kUserSections + kTail}) {
-        SCOPED_TRACE(before);
-        TestRepo r;
-        r.home.home().write(".gitconfig", before);
-        r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
-        r.wrapper.SetDiffMergeToolVD(L"~", false, true);
-        r.wrapper.SetDiffMergeToolVD(L"~", false, false);
-        ASSERT_EQ(GitConfig(r, "merge.tool"), "veldane");
-        r.wrapper.RemDiffMergeToolVD(L"~", true);
-        r.wrapper.RemDiffMergeToolVD(L"~", false);
-        EXPECT_EQ(GlobalConfig(r), before);
+    struct File {
+        std::string before;
+        const char* lastKey; // the key of the last line, and its value
+        const char* lastValue;
+    };
+    const File files[] = {
+        {"[mergetool]\n\tprompt = false\n[user]\n\tname = Ann\n", "user.name", "Ann"},
+        {kUserSections + kTail, "include.path", "~/.gitconfig.local"},
+        {"[user]\n\tname = Ann", "user.name", "Ann"},
+        {kUserSections + "[include]\n\tpath = ~/.gitconfig.local", "include.path", "~/.gitconfig.local"},
+    };
+    for (const auto& [before, lastKey, lastValue] : files) {
+        for (const bool withSwitches : {false, true}) {
+            SCOPED_TRACE(before + (withSwitches ? " (with switches)" : ""));
+            TestRepo r;
+            r.home.home().write(".gitconfig", before);
+            r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+            if (withSwitches) {
+                r.wrapper.m_bGitDefMerge = r.wrapper.m_bGitDefDiff = true;
+                r.wrapper.SaveGitConfigOptions(false);
+                ASSERT_EQ(GitConfig(r, "vd.defdiff"), "yes");
+            } else {
+                r.wrapper.SetDiffMergeToolVD(L"~", false, true);
+                r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+            }
+            ASSERT_EQ(GitConfig(r, "merge.tool"), "veldane");
+            EXPECT_EQ(GitConfig(r, lastKey), lastValue) << "the last line is read as it was";
+            if (withSwitches) {
+                r.wrapper.SaveGitConfigOptions(true);
+            } else {
+                r.wrapper.RemDiffMergeToolVD(L"~", true);
+                r.wrapper.RemDiffMergeToolVD(L"~", false);
+            }
+            EXPECT_EQ(GlobalConfig(r), before);
+        }
     }
+}
+
+// Sections git appended itself, with no empty line before them, are taken down leaving the line before them
+// ended as git left it.
+TEST(GitToolEntries, SectionsGitAppendedLeaveTheLineBeforeThemEnded)
+{
+    TestRepo r;
+    r.home.home().write(".gitconfig", "[user]\n\tname = Ann");
+    r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+    ASSERT_EQ(r.Git({"config", "--global", "diff.tool", "veldane"}), 0);
+    ASSERT_EQ(r.Git({"config", "--global", "difftool.veldane.cmd", "vdx"}), 0);
+    const std::string byGit = GlobalConfig(r);
+    ASSERT_EQ(byGit.rfind("[user]\n\tname = Ann\n[diff]\n", 0), 0u) << byGit;
+    EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
+    EXPECT_EQ(GlobalConfig(r), "[user]\n\tname = Ann\n");
 }
 
 TEST(GitToolEntries, MissingConfigurationAndRepositoryFiles)

@@ -81,6 +81,24 @@ TEST(Ini, RewritesOnlyWhatChanged)
         {"line ends of unchanged sections stay", "[a]\r\nk=1\r\n[b]\r\nb=1\r\n",
          [](wxIni& i) { i.WriteString(L"b", L"c", L"2"); }, "[a]\r\nk=1\r\n[b]\r\nb=1\nc=2\n"},
         {"nothing changed", "[a]\n  k = 1 \n", [](wxIni&) {}, "[a]\n  k = 1 \n"},
+        // Taking back what was appended: the empty line before it, or the terminator the last line lacked, goes too;
+        // sections in git's form were appended by git, which leaves no empty line, so the line before keeps its end.
+        {"appended sections taken back", "[a]\nk=v\n\n[n]\nx=1\n\n[m]\ny=2\n",
+         [](wxIni& i) {
+             i.DelSection(L"n");
+             i.DelKey(L"m", L"y");
+         },
+         "[a]\nk=v\n"},
+        {"appended after a last line without terminator, taken back", "[a]\nk=v\n[n]\nx=1\n\n[m]\ny=\" 2\"\n",
+         [](wxIni& i) {
+             i.DelSection(L"n");
+             i.DelSection(L"m");
+         },
+         "[a]\nk=v"},
+        {"git's appended section taken away", "[a]\nk=v\n[n]\n\tx = 1\n", [](wxIni& i) { i.DelSection(L"n"); },
+         "[a]\nk=v\n"},
+        {"a comment in the tail is the user's", "[a]\nk=v\n[n]\n# mine\nx=1\n", [](wxIni& i) { i.DelSection(L"n"); },
+         "[a]\nk=v\n"},
     };
     for (const RewriteCase& c : cases) {
         wxIni ini;

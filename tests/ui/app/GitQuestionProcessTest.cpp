@@ -104,6 +104,10 @@ TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesNoGitSettin
         if (!status)
             Stop(pid);
         EXPECT_EQ(status, std::optional<int>(0)) << readBytes(io / "err");
+
+        // Nor does the options save at the exit write any of git's settings after that No.
+        EXPECT_FALSE(fs::exists(h.home.path() / ".gitconfig"));
+        EXPECT_FALSE(fs::exists(h.home.path() / ".config/git/config"));
     }
 }
 

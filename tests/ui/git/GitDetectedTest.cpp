@@ -74,6 +74,14 @@ void TypeInto(wxTextCtrl* field, const wxString& text)
         field->WriteText(wxString(c));
 }
 
+// A click on one of the question's buttons, as the user's.
+void Press(wxDialog* dialog, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(click);
+}
+
 TEST(GitDetected, ANameTypedKeyByKeyKeepsTheBlanksBetweenItsWords)
 {
     CGitDetected dialog(nullptr, CGitDetected::kDialogId, L"Enable Git integration?");
@@ -113,9 +121,7 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
         vdtest::ModalScript no([](wxDialog* dialog) {
             EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kDiffToolId)->GetValue());
             EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId)->GetValue());
-            wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kNoId);
-            click.SetEventObject(dialog->FindWindow(CGitDetected::kNoId));
-            dialog->GetEventHandler()->ProcessEvent(click);
+            Press(dialog, CGitDetected::kNoId);
         });
         ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
         EXPECT_EQ(no.shown, 1);
@@ -136,6 +142,51 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
     EXPECT_FALSE(std::filesystem::exists(GitConfig()));
 }
 
+// A No with the merge box cleared and another name typed, on a configuration that holds an earlier install's
+// entries: the integration stays off and the configuration keeps its bytes, at the answer, when the program ends
+// and at the next start; the tool options say the entries are there, so no save takes them out.
+TEST_F(FirstRun, NoKeepsAnEarlierInstallsEntriesByteForByte)
+{
+    home_.write(".gitconfig", "[user]\n\tname = Ann Example\n");
+    {
+        CGitWrapper earlier;
+        earlier.m_sProgramPath = git_.m_sProgramPath;
+        earlier.m_bGitDefMerge = earlier.m_bGitDefDiff = true;
+        earlier.SaveGitConfigOptions(false);
+    }
+    const std::string before = vdtest::readBytes(GitConfig());
+    ASSERT_NE(before.find("[mergetool \"veldane\"]"), std::string::npos) << before;
+    git_.LoadGitOptions(true);
+    ASSERT_TRUE(git_.m_bGitFirstDetect);
+    bool existing = true;
+    {
+        vdtest::ModalScript no([](wxDialog* dialog) {
+            auto* merge = Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId);
+            merge->SetValue(false);
+            wxCommandEvent untick(wxEVT_CHECKBOX, CGitDetected::kMergeToolId);
+            untick.SetEventObject(merge);
+            dialog->GetEventHandler()->ProcessEvent(untick);
+            Child<wxTextCtrl>(dialog, CGitDetected::kUserNameId)->SetValue(L"Bo New");
+            Press(dialog, CGitDetected::kNoId);
+        });
+        ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
+        EXPECT_EQ(no.shown, 1);
+    }
+    EXPECT_FALSE(git_.m_bGit);
+    EXPECT_TRUE(git_.m_bGitDefMerge);
+    EXPECT_TRUE(git_.m_bGitDefDiff);
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
+    git_.SaveGitOptions(true); // the program's exit
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
+
+    CGitWrapper next;
+    next.m_sProgramPath = git_.m_sProgramPath;
+    next.LoadGitOptions(true);
+    next.SaveGitOptions(true);
+    EXPECT_FALSE(next.m_bGitFirstDetect);
+    EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
+}
+
 // A Yes with a name typed into the empty field gives git that name whole, and enters the program as git's tools.
 TEST_F(FirstRun, YesGivesGitTheNameAsTypedAndEntersTheTools)
 {
@@ -145,9 +196,7 @@ TEST_F(FirstRun, YesGivesGitTheNameAsTypedAndEntersTheTools)
     vdtest::ModalScript yes([](wxDialog* dialog) {
         TypeInto(Child<wxTextCtrl>(dialog, CGitDetected::kUserNameId), L"Test User");
         TypeInto(Child<wxTextCtrl>(dialog, CGitDetected::kEmailId), L"test@example.org");
-        wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kYesId);
-        click.SetEventObject(dialog->FindWindow(CGitDetected::kYesId));
-        dialog->GetEventHandler()->ProcessEvent(click);
+        Press(dialog, CGitDetected::kYesId);
     });
     ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
     EXPECT_TRUE(git_.m_bGit);
