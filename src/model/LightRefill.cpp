@@ -444,7 +444,7 @@ bool CText3ModeResultWrapper::RelatedThreeWayIgnoringBlankLines() const
     return options && options->m_bIgnoreBlankLines;
 }
 
-std::uint64_t CText3ModeResultWrapper::EditMarksDigest() const
+std::uint64_t CText3ModeResultWrapper::DescribedLinesDigest(const CResult* r12, const CResult* r23) const
 {
     constexpr unsigned char kEditMarks = kLineInsertedByEdit | kLineChangedByEdit | kLineEdited;
     std::uint64_t h = 1469598103934665603ull;
@@ -459,6 +459,17 @@ std::uint64_t CText3ModeResultWrapper::EditMarksDigest() const
         }
         mix(line);
     }
+    // The lines alone can come back as they were while the blocks do not: an edit undone shrinks the block that
+    // held its lines, and the edit made again puts them outside any block.
+    for (const CResult* result : {r12, r23}) {
+        std::uint64_t blocks = 0;
+        for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next(), ++blocks) {
+            mix(static_cast<unsigned char>(p->Chr()));
+            for (const wxInt64 bound : {p->From0(), p->To0(), p->From1(), p->To1()})
+                mix(static_cast<std::uint64_t>(bound));
+        }
+        mix(blocks);
+    }
     return h;
 }
 
@@ -469,7 +480,7 @@ bool CText3ModeResultWrapper::RefillFromBlocks()
     // order from them, laid out about one small triple in five otherwise than the compare. The blocks tell it,
     // as long as they still describe every line: they follow their lines through edits, and a line an edit
     // put in or changed carries that edit's mark (kept through a compare, which describes it as it stands).
-    if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedEditMarks)
+    if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedLines)
         return false;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
     CResult* results[2] = {text ? text->GetPairResult(false) : nullptr, text ? text->GetPairResult(true) : nullptr};
@@ -477,7 +488,7 @@ bool CText3ModeResultWrapper::RefillFromBlocks()
         return false;
     for (unsigned char t = 0; t < 4; ++t)
         UpdateRealLineCount(t);
-    if (EditMarksDigest() != *m_comparedEditMarks)
+    if (DescribedLinesDigest(results[0], results[1]) != *m_comparedLines)
         return false;
     // The walk reads the blocks from the first; where the views stand in them stays as it was.
     const ChangeInfoInterface* current[2] = {results[0]->GetCurrent(), results[1]->GetCurrent()};

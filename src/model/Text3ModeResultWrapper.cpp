@@ -530,7 +530,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
     if (!m_b3Mode && m_settings->TextLite())
         m_b3Mode = 1;
     ForgetLiteStates();
-    m_comparedEditMarks.reset();
+    m_comparedLines.reset();
     int empty = 1;
     if (!bGitMergeUpdate) {
         for (unsigned char p = 0; p < 3; ++p)
@@ -539,7 +539,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
             return r;
         if (!bGitMode) {
             m_fillCheckWaits = FillCanKeepWalkStates(r12, r23);
-            m_comparedEditMarks = EditMarksDigest();
+            m_comparedLines = DescribedLinesDigest(r12, r23);
             m_bInited = 1;
             return empty ? 0 : 1;
         }

@@ -868,9 +868,9 @@ TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
     }
 }
 
-// The rows of every table as "type line" per row, one table a line: where two layouts part, the first row
-// that differs is plain to see.
-std::string Layout(CMainTextWrapper& w)
+// Every table's rows, one table a line, each row written by `row` from its number, type and line (0: none).
+using RowWriter = std::function<void(std::ostream&, unsigned, unsigned char, unsigned)>;
+std::string TablesRows(CMainTextWrapper& w, const RowWriter& row)
 {
     std::ostringstream out;
     for (unsigned char t = 0; t < 4; ++t) {
@@ -879,11 +879,28 @@ std::string Layout(CMainTextWrapper& w)
             unsigned char type = 0;
             unsigned real = 0;
             w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
-            out << ' ' << v << '=' << int(type) << '/' << real;
+            row(out, v, type, real);
         }
         out << '\n';
     }
     return out.str();
+}
+
+// The rows of every table as "row=type/line": where two layouts part, the first row that differs is plain to see.
+std::string Layout(CMainTextWrapper& w)
+{
+    return TablesRows(w, [](std::ostream& out, unsigned v, unsigned char type, unsigned real) {
+        out << ' ' << v << '=' << int(type) << '/' << real;
+    });
+}
+
+// The type of the row that shows each line as "line=type": the rows between them may be laid out otherwise.
+std::string LineTypes(CMainTextWrapper& w)
+{
+    return TablesRows(w, [](std::ostream& out, unsigned, unsigned char type, unsigned real) {
+        if (real)
+            out << ' ' << real << '=' << int(type);
+    });
 }
 
 // Three files under relation lines, in random small triples: a rebuild of every row, with nothing edited, after
@@ -941,4 +958,43 @@ TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltAreTheComparesRows)
             EXPECT_EQ(Layout(*undone.tm.GetMTW()), recompared) << where << ": compared again after an edit";
         }
     }
+}
+
+// Three files under relation lines with blank lines ignored, one of them with a line put in and compared: edits
+// that leave the same lines with the same marks need not leave the blocks as the compare did. An undo shrinks the
+// block that held the line and the redo puts it back outside any block; a line deleted and another typed in its
+// place is outside any block too. The rows laid out then still show the new line as differing, as the compare
+// showed the line there, and every other line as the compare did.
+TEST_F(TextEditRows, ThreeWayRelatedLinesBackWhereTheComparesBlocksNoLongerHoldThemDiffer)
+{
+    const std::string plain = "a\nb\nc\nd\ne\nf\ng\n", changed = "a\nb\nc\nd\ne\nF\ng\n";
+    struct Edit {
+        const char* name;
+        std::function<bool(vdtest::TextSession&, unsigned char)> run;
+    };
+    const Edit edits[] = {
+        {"undone and done again",
+         [](vdtest::TextSession& s, unsigned char) {
+             return s.tm.Editing().UndoEditStep() && s.tm.Editing().RedoEditStep();
+         }},
+        {"deleted and another typed in its place",
+         [](vdtest::TextSession& s, unsigned char file) {
+             stEditCaret caret;
+             return s.tm.Editing().ReplaceText(file, 3, 0, 4, 0, "", caret) &&
+                    s.tm.Editing().ReplaceText(file, 3, 0, 3, 0, "Y\n", caret);
+         }},
+    };
+    for (const Edit& edit : edits)
+        for (const unsigned char file : {0, 1, 3}) {
+            vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+            s.frame.record.m_bRelationLinesMode = true;
+            s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+            ASSERT_TRUE(s.Open(plain, changed, plain));
+            stEditCaret caret;
+            ASSERT_TRUE(s.tm.Editing().ReplaceText(file, 3, 0, 3, 0, "X\n", caret));
+            ASSERT_TRUE(s.Compare());
+            const std::string compared = LineTypes(*s.tm.GetMTW());
+            ASSERT_TRUE(edit.run(s, file)) << edit.name << ", file " << int(file);
+            EXPECT_EQ(LineTypes(*s.tm.GetMTW()), compared) << edit.name << ", file " << int(file);
+        }
 }
