@@ -476,10 +476,12 @@ std::uint64_t CText3ModeResultWrapper::DescribedLinesDigest(const CResult* r12, 
 bool CText3ModeResultWrapper::RefillFromBlocks()
 {
     // Under relation lines a three-way table drops the gap rows that ignored blank lines get in a compare, so
-    // the rows its lines had tell too little of which side's line came first: the walk below, which reads that
+    // the rows its lines had tell too little of which side's line came first: LiteFillPass, which reads that
     // order from them, laid out about one small triple in five otherwise than the compare. The blocks tell it,
-    // as long as they still describe every line: they follow their lines through edits, and a line an edit
-    // put in or changed carries that edit's mark (kept through a compare, which describes it as it stands).
+    // as long as they still describe every line: while every table's lines, the marks of edits on them and every
+    // block's lines stand as the compare left them. A line an edit put in or changed carries that edit's mark
+    // (kept through a compare, which describes it as it stands); a save clears those marks, so from a save to
+    // the next compare LiteFillPass lays out the rows.
     if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedLines)
         return false;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);

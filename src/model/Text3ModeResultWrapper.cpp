@@ -553,8 +553,10 @@ int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
 {
     if (!m_settings || t > 3)
         return -1;
-    // Saving clears the marks of lines put in by edits, which the light refill reads.
+    // Saving clears the marks of lines put in by edits, which the light refill reads, and which tell the lines
+    // the compare's blocks describe from others: the rows are no longer laid out by those blocks.
     ForgetLiteStates();
+    m_comparedLines.reset();
     const unsigned char table = t == 2 ? 1 : t;
     if (!m_aLineTable[table])
         return -1;

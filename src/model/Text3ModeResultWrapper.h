@@ -276,8 +276,8 @@ private:
     bool m_liteSettled = false;
     // The walk of KeepWalkStatesOfFill waits for the first change after a compare.
     bool m_fillCheckWaits = false;
-    // DescribedLinesDigest as the last compare left the tables and blocks; none before a compare, or after a Git
-    // fill.
+    // DescribedLinesDigest as the last compare left the tables and blocks; none before a compare, after a Git
+    // fill, or once a save cleared the marks it reads.
     std::optional<std::uint64_t> m_comparedLines;
     std::mutex m_liteForgetLock;
 };

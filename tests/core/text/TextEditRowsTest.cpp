@@ -998,3 +998,30 @@ TEST_F(TextEditRows, ThreeWayRelatedLinesBackWhereTheComparesBlocksNoLongerHoldT
             EXPECT_EQ(LineTypes(*s.tm.GetMTW()), compared) << edit.name << ", file " << int(file);
         }
 }
+
+// The same files with a line put in the left one after the compare: a Save As of that pane clears the marks
+// of the lines edits put in, and a line deleted further down then brings back the line count and blocks the
+// compare left. The rows are laid out as without the save: the saved line still differs.
+TEST_F(TextEditRows, ThreeWayRelatedRowsAfterASaveAsLayOutTheSavedLinesAsBefore)
+{
+    const std::string plain = "a\nb\nc\nd\ne\nf\ng\n", changed = "a\nb\nc\nd\ne\nF\ng\n";
+    std::string types[2];
+    for (const bool save : {false, true}) {
+        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+        s.frame.record.m_bRelationLinesMode = true;
+        s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+        ASSERT_TRUE(s.Open(plain, changed, plain));
+        stEditCaret caret;
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 3, 0, 3, 0, "X\n", caret));
+        if (save) {
+            std::wstring name = s.paths[0];
+            const std::wstring copy = s.dir.write("copy.txt", "").wstring();
+            int answer = 0, result = 0;
+            ASSERT_EQ(s.tm.Saving().SaveFileAs(name, copy, 1, answer, &result, true, false, false), 1);
+        }
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 6, 0, 7, 0, "", caret));
+        types[save] = LineTypes(*s.tm.GetMTW());
+    }
+    EXPECT_EQ(types[1], types[0]);
+    EXPECT_NE(types[0].find("table 0: 1=0 2=0 3=1 "), std::string::npos) << types[0] << "the line put in differs";
+}
