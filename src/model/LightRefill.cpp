@@ -495,7 +495,7 @@ bool CText3ModeResultWrapper::RefillFromBlocks()
     // The walk reads the blocks from the first; where the views stand in them stays as it was.
     const ChangeInfoInterface* current[2] = {results[0]->GetCurrent(), results[1]->GetCurrent()};
     int empty = 1;
-    FillRowsFromBlocks(results[0], results[1], empty, true);
+    const bool laidOut = FillRowsFromBlocks(results[0], results[1], empty, true) == 0;
     for (int pair = 0; pair < 2; ++pair) {
         if (current[pair])
             results[pair]->RestoreCurrent(current[pair]);
@@ -503,6 +503,9 @@ bool CText3ModeResultWrapper::RefillFromBlocks()
             while (results[pair]->GetNextResult()) {
             }
     }
+    // Rows half laid out (no room for a table) are laid out whole again by the rows' own walk.
+    if (!laidOut)
+        return false;
     m_liteLineMoves = 0;
     return true;
 }

@@ -195,7 +195,8 @@ private:
     // Told the state after each step and whether every table showed a matching line in it.
     using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
     // Lays out the rows of a three-way session under relation lines with blank lines ignored by the compare's own
-    // walk over the blocks, while no line differs from what they say of it; false, with nothing done, otherwise.
+    // walk over the blocks, while no line differs from what they say of it; false otherwise, or when that walk
+    // failed, and the rows are for LiteFillPass to lay out.
     bool RefillFromBlocks();
     // A three-way session under relation lines with blank lines ignored, whose rows RefillFromBlocks lays out.
     bool RelatedThreeWayIgnoringBlankLines() const;
