@@ -1025,3 +1025,74 @@ TEST_F(TextEditRows, ThreeWayRelatedRowsAfterASaveAsLayOutTheSavedLinesAsBefore)
     EXPECT_EQ(types[1], types[0]);
     EXPECT_NE(types[0].find("table 0: 1=0 2=0 3=1 "), std::string::npos) << types[0] << "the line put in differs";
 }
+
+// Three files under relation lines with blank lines ignored, in a few random small triples: with the view on a
+// block, the rows rebuilt by an edit and its undo and Next, from each pane of both pairs, take the block the
+// compared session takes, with the same rows selected and merge commands enabled, and merging it either way
+// writes the same files.
+TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltOnABlockNavigateAndMergeAsCompared)
+{
+    std::mt19937 random(150);
+    const std::vector<std::string> lines = {"a", "", "b", "", "c", "x"};
+    auto text = [&] { return vdtest::RandomText(random, lines, 6); };
+    // An edit and its undo rebuild the rows; a session without lines has none to rebuild.
+    auto rebuild = [](vdtest::TextSession& s) {
+        for (const unsigned char file : {1, 0, 3}) {
+            stEditCaret caret;
+            if (s.tm.GetMTW()->GetRealCount(file, false) > 0)
+                return s.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "\n", caret) && s.tm.Editing().UndoEditStep();
+        }
+        return true;
+    };
+    for (int n = 0; n < 8; ++n) {
+        const std::string files[3] = {text(), text(), text()};
+        for (const int pane : {1, 3, 22}) // 22: pane 2 in pair 2-3
+            for (const bool leftToRight : {true, false})
+                for (int before = 0; before < 3; ++before) {
+                    std::string reached[2], written[2];
+                    for (const bool rebuilt : {false, true}) {
+                        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+                        s.frame.record.m_bRelationLinesMode = true;
+                        s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+                        ASSERT_TRUE(s.Open(files[0], files[1], files[2]));
+                        if (pane == 22)
+                            s.tm.SwitchPanes(3);
+                        s.tm.SwitchPanes(pane == 22 ? 2 : pane);
+                        vdtest::RecordingPrompt prompt;
+                        for (int k = 0; k < before; ++k)
+                            s.tm.OnGoNext(false, false, false);
+                        if (rebuilt)
+                            ASSERT_TRUE(rebuild(s));
+                        s.tm.OnGoNext(false, false, false);
+                        const CResult* result = pane == 3 || pane == 22 ? s.tm.GetResult23() : s.tm.GetResult12();
+                        const ChangeInfoInterface* b = result->GetCurrent();
+                        std::ostringstream at;
+                        at << prompt.asked << ' ' << (b ? b->Chr() : '-') << ' ' << (b ? b->From0() : 0) << '-'
+                           << (b ? b->To0() : 0) << ' ' << (b ? b->From1() : 0) << '-' << (b ? b->To1() : 0) << ' '
+                           << s.tm.GetUpdateMergeEnabled(leftToRight);
+                        for (int list = 1; list <= 3; ++list) {
+                            at << " L" << list << ':';
+                            for (auto r : s.L(list).selected)
+                                at << r << ',';
+                        }
+                        at << " c" << s.tm.m_bClick12 << s.tm.m_bClick23;
+                        reached[rebuilt] = at.str();
+                        if (prompt.asked > 0)
+                            continue;
+                        if (leftToRight)
+                            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                        else
+                            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                        ASSERT_TRUE(!s.frame.IsInProgress() || s.frame.RunUntilCompared());
+                        written[rebuilt] = Table(s.tm, 0) + "|" + Table(s.tm, 1) + "|" + Table(s.tm, 3);
+                    }
+                    const std::string where = testing::PrintToString(files[0]) + " | " +
+                                              testing::PrintToString(files[1]) + " | " +
+                                              testing::PrintToString(files[2]) + ", pane " + std::to_string(pane) +
+                                              (leftToRight ? " left to right" : " right to left") + ", Next after " +
+                                              std::to_string(before);
+                    ASSERT_EQ(reached[1], reached[0]) << where;
+                    ASSERT_EQ(written[1], written[0]) << where;
+                }
+    }
+}
