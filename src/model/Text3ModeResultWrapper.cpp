@@ -570,7 +570,9 @@ int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
         }
         p->btLineDataNew &= 0x08 | 0x20 | 0x40 | 0x80;
     }
-    if (t == 2) {
+    // The other pair's table of the middle file shares the texts just freed: it takes the saved ones again,
+    // whichever pair the save came from.
+    if (table == 1 && m_b3Mode && m_aLineTable[2]) {
         std::vector<std::string> none;
         CloneData(1, 2, false, none);
     }
