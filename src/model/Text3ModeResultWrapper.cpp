@@ -560,6 +560,13 @@ int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
     const unsigned char table = t == 2 ? 1 : t;
     if (!m_aLineTable[table])
         return -1;
+    constexpr unsigned char kKeptMarks = 0x08 | 0x20 | 0x40 | 0x80;
+    // The other pair's table of the middle file holds the same lines and shares their texts, which are freed
+    // here: its records take the saved texts, whichever pair the save came from. They keep their rows, which
+    // a copy of the table would lose, and with them the twins that later edits change together.
+    const bool twins = table == 1 && m_b3Mode && m_aLineTable[2];
+    LineTableItem* twin = twins ? m_aLineTable[2]->pNext : nullptr;
+    bool inStep = true;
     for (LineTableItem* p = m_aLineTable[table]->pNext; p; p = p->pNext) {
         if (p->pEdited && p->pEdited->pStr && (p->btLineDataNew & kLineEdited)) {
             ReleaseText(p->psLine);
@@ -568,13 +575,24 @@ int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
             p->pEdited->pStr = nullptr;
             korta_util::ClearEditedData(p->pEdited);
         }
-        p->btLineDataNew &= 0x08 | 0x20 | 0x40 | 0x80;
+        p->btLineDataNew &= kKeptMarks;
+        if (!twins)
+            continue;
+        if (!twin) {
+            inStep = false;
+            continue;
+        }
+        twin->psLine = p->psLine;
+        twin->dwLineLength = p->dwLineLength;
+        twin->pEdited = p->pEdited;
+        twin->btLineDataNew &= kKeptMarks;
+        twin = twin->pNext;
     }
-    // The other pair's table of the middle file shares the texts just freed: it takes the saved ones again,
-    // whichever pair the save came from.
-    if (table == 1 && m_b3Mode && m_aLineTable[2]) {
+    // Tables that no longer held the same lines (none known to) are made so again, at the price of the rows.
+    if (twins && (twin || !inStep)) {
         std::vector<std::string> none;
         CloneData(1, 2, false, none);
+        ResetMaps(2, false, false);
     }
     return 0;
 }

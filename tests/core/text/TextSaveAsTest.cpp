@@ -156,7 +156,8 @@ TEST_F(TextSaveAs, SaveAsOfAPdfPaneOffersATextNameBesideItAndThenShowsThatFile)
 }
 
 // The middle file of three is shown by a table for each pair, which share its lines' texts. A Save As of it from
-// either pair, after a line typed in, leaves both tables showing the saved lines.
+// either pair, after a line typed in, keeps both tables on the same lines, as is a line deleted afterwards; a
+// second Save As writes what both show.
 TEST_F(TextSaveAs, TheMiddleFileSavedFromEitherPairKeepsBothItsTablesOnTheSameLines)
 {
     for (const bool secondPair : {false, true}) {
@@ -175,5 +176,13 @@ TEST_F(TextSaveAs, TheMiddleFileSavedFromEitherPairKeepsBothItsTablesOnTheSameLi
         EXPECT_EQ(Bytes(first), "a\nb\nX\nc\nd\ne\nF\ng\n") << where;
         EXPECT_EQ(vdtest::Table(s.tm, 1), "a\nb\nX\nc\nd\ne\nF\ng\n") << where;
         EXPECT_EQ(vdtest::Table(s.tm, 2), vdtest::Table(s.tm, 1)) << where;
+
+        // Deleted through the table the pair shows.
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(secondPair ? 2 : 1, 6, 0, 7, 0, "", caret)) << where;
+        EXPECT_EQ(vdtest::Table(s.tm, 1), "a\nb\nX\nc\nd\nF\ng\n") << where;
+        EXPECT_EQ(vdtest::Table(s.tm, 2), vdtest::Table(s.tm, 1)) << where << ", a line deleted";
+        const std::wstring second = s.dir.write("second.txt", "").wstring();
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, second, 2, answer, &result, true, false, false), 1) << where;
+        EXPECT_EQ(Bytes(second), "a\nb\nX\nc\nd\nF\ng\n") << where;
     }
 }
