@@ -444,7 +444,7 @@ bool CText3ModeResultWrapper::RelatedThreeWayIgnoringBlankLines() const
     return options && options->m_bIgnoreBlankLines;
 }
 
-std::uint64_t CText3ModeResultWrapper::EditMarksDigest() const
+std::uint64_t CText3ModeResultWrapper::DescribedLinesDigest(const CResult* r12, const CResult* r23) const
 {
     constexpr unsigned char kEditMarks = kLineInsertedByEdit | kLineChangedByEdit | kLineEdited;
     std::uint64_t h = 1469598103934665603ull;
@@ -459,17 +459,30 @@ std::uint64_t CText3ModeResultWrapper::EditMarksDigest() const
         }
         mix(line);
     }
+    // The lines alone can come back as they were while the blocks do not: an edit undone shrinks the block that
+    // held its lines, and the edit made again puts them outside any block.
+    for (const CResult* result : {r12, r23}) {
+        std::uint64_t blocks = 0;
+        for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next(), ++blocks) {
+            mix(static_cast<unsigned char>(p->Chr()));
+            for (const wxInt64 bound : {p->From0(), p->To0(), p->From1(), p->To1()})
+                mix(static_cast<std::uint64_t>(bound));
+        }
+        mix(blocks);
+    }
     return h;
 }
 
 bool CText3ModeResultWrapper::RefillFromBlocks()
 {
     // Under relation lines a three-way table drops the gap rows that ignored blank lines get in a compare, so
-    // the rows its lines had tell too little of which side's line came first: the walk below, which reads that
+    // the rows its lines had tell too little of which side's line came first: LiteFillPass, which reads that
     // order from them, laid out about one small triple in five otherwise than the compare. The blocks tell it,
-    // as long as they still describe every line: they follow their lines through edits, and a line an edit
-    // put in or changed carries that edit's mark (kept through a compare, which describes it as it stands).
-    if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedEditMarks)
+    // as long as they still describe every line: while every table's lines, the marks of edits on them and every
+    // block's lines stand as the compare left them. A line an edit put in or changed carries that edit's mark
+    // (kept through a compare, which describes it as it stands); a save clears those marks, so from a save to
+    // the next compare LiteFillPass lays out the rows.
+    if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedLines)
         return false;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
     CResult* results[2] = {text ? text->GetPairResult(false) : nullptr, text ? text->GetPairResult(true) : nullptr};
@@ -477,12 +490,12 @@ bool CText3ModeResultWrapper::RefillFromBlocks()
         return false;
     for (unsigned char t = 0; t < 4; ++t)
         UpdateRealLineCount(t);
-    if (EditMarksDigest() != *m_comparedEditMarks)
+    if (DescribedLinesDigest(results[0], results[1]) != *m_comparedLines)
         return false;
     // The walk reads the blocks from the first; where the views stand in them stays as it was.
     const ChangeInfoInterface* current[2] = {results[0]->GetCurrent(), results[1]->GetCurrent()};
     int empty = 1;
-    FillRowsFromBlocks(results[0], results[1], empty, true);
+    const bool laidOut = FillRowsFromBlocks(results[0], results[1], empty, true) == 0;
     for (int pair = 0; pair < 2; ++pair) {
         if (current[pair])
             results[pair]->RestoreCurrent(current[pair]);
@@ -490,6 +503,9 @@ bool CText3ModeResultWrapper::RefillFromBlocks()
             while (results[pair]->GetNextResult()) {
             }
     }
+    // Rows half laid out (no room for a table) are laid out whole again by the rows' own walk.
+    if (!laidOut)
+        return false;
     m_liteLineMoves = 0;
     return true;
 }

@@ -530,7 +530,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
     if (!m_b3Mode && m_settings->TextLite())
         m_b3Mode = 1;
     ForgetLiteStates();
-    m_comparedEditMarks.reset();
+    m_comparedLines.reset();
     int empty = 1;
     if (!bGitMergeUpdate) {
         for (unsigned char p = 0; p < 3; ++p)
@@ -539,7 +539,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
             return r;
         if (!bGitMode) {
             m_fillCheckWaits = FillCanKeepWalkStates(r12, r23);
-            m_comparedEditMarks = EditMarksDigest();
+            m_comparedLines = DescribedLinesDigest(r12, r23);
             m_bInited = 1;
             return empty ? 0 : 1;
         }
@@ -553,11 +553,20 @@ int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
 {
     if (!m_settings || t > 3)
         return -1;
-    // Saving clears the marks of lines put in by edits, which the light refill reads.
+    // Saving clears the marks of lines put in by edits, which the light refill reads, and which tell the lines
+    // the compare's blocks describe from others: the rows are no longer laid out by those blocks.
     ForgetLiteStates();
+    m_comparedLines.reset();
     const unsigned char table = t == 2 ? 1 : t;
     if (!m_aLineTable[table])
         return -1;
+    constexpr unsigned char kKeptMarks = 0x08 | 0x20 | 0x40 | 0x80;
+    // The other pair's table of the middle file holds the same lines and shares their texts, which are freed
+    // here: its records take the saved texts, whichever pair the save came from. They keep their rows, which
+    // a copy of the table would lose, and with them the twins that later edits change together.
+    const bool twins = table == 1 && m_b3Mode && m_aLineTable[2];
+    LineTableItem* twin = twins ? m_aLineTable[2]->pNext : nullptr;
+    bool inStep = true;
     for (LineTableItem* p = m_aLineTable[table]->pNext; p; p = p->pNext) {
         if (p->pEdited && p->pEdited->pStr && (p->btLineDataNew & kLineEdited)) {
             ReleaseText(p->psLine);
@@ -566,11 +575,24 @@ int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
             p->pEdited->pStr = nullptr;
             korta_util::ClearEditedData(p->pEdited);
         }
-        p->btLineDataNew &= 0x08 | 0x20 | 0x40 | 0x80;
+        p->btLineDataNew &= kKeptMarks;
+        if (!twins)
+            continue;
+        if (!twin) {
+            inStep = false;
+            continue;
+        }
+        twin->psLine = p->psLine;
+        twin->dwLineLength = p->dwLineLength;
+        twin->pEdited = p->pEdited;
+        twin->btLineDataNew &= kKeptMarks;
+        twin = twin->pNext;
     }
-    if (t == 2) {
+    // Tables that no longer held the same lines (none known to) are made so again, at the price of the rows.
+    if (twins && (twin || !inStep)) {
         std::vector<std::string> none;
         CloneData(1, 2, false, none);
+        ResetMaps(2, false, false);
     }
     return 0;
 }

@@ -195,13 +195,14 @@ private:
     // Told the state after each step and whether every table showed a matching line in it.
     using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
     // Lays out the rows of a three-way session under relation lines with blank lines ignored by the compare's own
-    // walk over the blocks, while no line differs from what they say of it; false, with nothing done, otherwise.
+    // walk over the blocks, while no line differs from what they say of it; false otherwise, or when that walk
+    // failed, and the rows are for LiteFillPass to lay out.
     bool RefillFromBlocks();
     // A three-way session under relation lines with blank lines ignored, whose rows RefillFromBlocks lays out.
     bool RelatedThreeWayIgnoringBlankLines() const;
-    // A digest of every table's line count and of where its lines carry the marks of edits: the same as the
-    // compare left it, the tables hold the lines the compare's blocks describe.
-    std::uint64_t EditMarksDigest() const;
+    // A digest of every table's line count, of where its lines carry the marks of edits and of every block's
+    // lines on each side: the same as the compare left it, the blocks still describe the tables' lines.
+    std::uint64_t DescribedLinesDigest(const CResult* r12, const CResult* r23) const;
     // One rebuild of every row (see FillLineTableNewLite), and a digest of the rows and line records it left.
     void LiteFillPass();
     std::uint64_t LiteRowsDigest() const;
@@ -276,7 +277,8 @@ private:
     bool m_liteSettled = false;
     // The walk of KeepWalkStatesOfFill waits for the first change after a compare.
     bool m_fillCheckWaits = false;
-    // EditMarksDigest as the last compare left the tables; none before a compare, or after a Git fill.
-    std::optional<std::uint64_t> m_comparedEditMarks;
+    // DescribedLinesDigest as the last compare left the tables and blocks; none before a compare, after a Git
+    // fill, or once a save cleared the marks it reads.
+    std::optional<std::uint64_t> m_comparedLines;
     std::mutex m_liteForgetLock;
 };

@@ -868,9 +868,9 @@ TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
     }
 }
 
-// The rows of every table as "type line" per row, one table a line: where two layouts part, the first row
-// that differs is plain to see.
-std::string Layout(CMainTextWrapper& w)
+// Every table's rows, one table a line, each row written by `row` from its number, type and line (0: none).
+using RowWriter = std::function<void(std::ostream&, unsigned, unsigned char, unsigned)>;
+std::string TablesRows(CMainTextWrapper& w, const RowWriter& row)
 {
     std::ostringstream out;
     for (unsigned char t = 0; t < 4; ++t) {
@@ -879,11 +879,28 @@ std::string Layout(CMainTextWrapper& w)
             unsigned char type = 0;
             unsigned real = 0;
             w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
-            out << ' ' << v << '=' << int(type) << '/' << real;
+            row(out, v, type, real);
         }
         out << '\n';
     }
     return out.str();
+}
+
+// The rows of every table as "row=type/line": where two layouts part, the first row that differs is plain to see.
+std::string Layout(CMainTextWrapper& w)
+{
+    return TablesRows(w, [](std::ostream& out, unsigned v, unsigned char type, unsigned real) {
+        out << ' ' << v << '=' << int(type) << '/' << real;
+    });
+}
+
+// The type of the row that shows each line as "line=type": the rows between them may be laid out otherwise.
+std::string LineTypes(CMainTextWrapper& w)
+{
+    return TablesRows(w, [](std::ostream& out, unsigned, unsigned char type, unsigned real) {
+        if (real)
+            out << ' ' << real << '=' << int(type);
+    });
 }
 
 // Three files under relation lines, in random small triples: a rebuild of every row, with nothing edited, after
@@ -940,5 +957,142 @@ TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltAreTheComparesRows)
             undone.tm.GetMTW()->UpdateMaps(-1, -1);
             EXPECT_EQ(Layout(*undone.tm.GetMTW()), recompared) << where << ": compared again after an edit";
         }
+    }
+}
+
+// Three files under relation lines with blank lines ignored, one of them with a line put in and compared: edits
+// that leave the same lines with the same marks need not leave the blocks as the compare did. An undo shrinks the
+// block that held the line and the redo puts it back outside any block; a line deleted and another typed in its
+// place is outside any block too. The rows laid out then still show the new line as differing, as the compare
+// showed the line there, and every other line as the compare did.
+TEST_F(TextEditRows, ThreeWayRelatedLinesBackWhereTheComparesBlocksNoLongerHoldThemDiffer)
+{
+    const std::string plain = "a\nb\nc\nd\ne\nf\ng\n", changed = "a\nb\nc\nd\ne\nF\ng\n";
+    struct Edit {
+        const char* name;
+        std::function<bool(vdtest::TextSession&, unsigned char)> run;
+    };
+    const Edit edits[] = {
+        {"undone and done again",
+         [](vdtest::TextSession& s, unsigned char) {
+             return s.tm.Editing().UndoEditStep() && s.tm.Editing().RedoEditStep();
+         }},
+        {"deleted and another typed in its place",
+         [](vdtest::TextSession& s, unsigned char file) {
+             stEditCaret caret;
+             return s.tm.Editing().ReplaceText(file, 3, 0, 4, 0, "", caret) &&
+                    s.tm.Editing().ReplaceText(file, 3, 0, 3, 0, "Y\n", caret);
+         }},
+    };
+    for (const Edit& edit : edits)
+        for (const unsigned char file : {0, 1, 3}) {
+            vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+            s.frame.record.m_bRelationLinesMode = true;
+            s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+            ASSERT_TRUE(s.Open(plain, changed, plain));
+            stEditCaret caret;
+            ASSERT_TRUE(s.tm.Editing().ReplaceText(file, 3, 0, 3, 0, "X\n", caret));
+            ASSERT_TRUE(s.Compare());
+            const std::string compared = LineTypes(*s.tm.GetMTW());
+            ASSERT_TRUE(edit.run(s, file)) << edit.name << ", file " << int(file);
+            EXPECT_EQ(LineTypes(*s.tm.GetMTW()), compared) << edit.name << ", file " << int(file);
+        }
+}
+
+// The same files with a line put in the left one after the compare: a Save As of that pane clears the marks
+// of the lines edits put in, and a line deleted further down then brings back the line count and blocks the
+// compare left. The rows are laid out as without the save: the saved line still differs.
+TEST_F(TextEditRows, ThreeWayRelatedRowsAfterASaveAsLayOutTheSavedLinesAsBefore)
+{
+    const std::string plain = "a\nb\nc\nd\ne\nf\ng\n", changed = "a\nb\nc\nd\ne\nF\ng\n";
+    std::string types[2];
+    for (const bool save : {false, true}) {
+        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+        s.frame.record.m_bRelationLinesMode = true;
+        s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+        ASSERT_TRUE(s.Open(plain, changed, plain));
+        stEditCaret caret;
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 3, 0, 3, 0, "X\n", caret));
+        if (save) {
+            std::wstring name = s.paths[0];
+            const std::wstring copy = s.dir.write("copy.txt", "").wstring();
+            int answer = 0, result = 0;
+            ASSERT_EQ(s.tm.Saving().SaveFileAs(name, copy, 1, answer, &result, true, false, false), 1);
+        }
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 6, 0, 7, 0, "", caret));
+        types[save] = LineTypes(*s.tm.GetMTW());
+    }
+    EXPECT_EQ(types[1], types[0]);
+    EXPECT_NE(types[0].find("table 0: 1=0 2=0 3=1 "), std::string::npos) << types[0] << "the line put in differs";
+}
+
+// Three files under relation lines with blank lines ignored, in a few random small triples: with the view on a
+// block, the rows rebuilt by an edit and its undo and Next, from each pane of both pairs, take the block the
+// compared session takes, with the same rows selected and merge commands enabled, and merging it either way
+// writes the same files.
+TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltOnABlockNavigateAndMergeAsCompared)
+{
+    std::mt19937 random(150);
+    const std::vector<std::string> lines = {"a", "", "b", "", "c", "x"};
+    auto text = [&] { return vdtest::RandomText(random, lines, 6); };
+    // An edit and its undo rebuild the rows; a session without lines has none to rebuild.
+    auto rebuild = [](vdtest::TextSession& s) {
+        for (const unsigned char file : {1, 0, 3}) {
+            stEditCaret caret;
+            if (s.tm.GetMTW()->GetRealCount(file, false) > 0)
+                return s.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "\n", caret) && s.tm.Editing().UndoEditStep();
+        }
+        return true;
+    };
+    for (int n = 0; n < 8; ++n) {
+        const std::string files[3] = {text(), text(), text()};
+        for (const int pane : {1, 3, 22}) // 22: pane 2 in pair 2-3
+            for (const bool leftToRight : {true, false})
+                for (int before = 0; before < 3; ++before) {
+                    std::string reached[2], written[2];
+                    for (const bool rebuilt : {false, true}) {
+                        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+                        s.frame.record.m_bRelationLinesMode = true;
+                        s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+                        ASSERT_TRUE(s.Open(files[0], files[1], files[2]));
+                        if (pane == 22)
+                            s.tm.SwitchPanes(3);
+                        s.tm.SwitchPanes(pane == 22 ? 2 : pane);
+                        vdtest::RecordingPrompt prompt;
+                        for (int k = 0; k < before; ++k)
+                            s.tm.OnGoNext(false, false, false);
+                        if (rebuilt)
+                            ASSERT_TRUE(rebuild(s));
+                        s.tm.OnGoNext(false, false, false);
+                        const CResult* result = pane == 3 || pane == 22 ? s.tm.GetResult23() : s.tm.GetResult12();
+                        const ChangeInfoInterface* b = result->GetCurrent();
+                        std::ostringstream at;
+                        at << prompt.asked << ' ' << (b ? b->Chr() : '-') << ' ' << (b ? b->From0() : 0) << '-'
+                           << (b ? b->To0() : 0) << ' ' << (b ? b->From1() : 0) << '-' << (b ? b->To1() : 0) << ' '
+                           << s.tm.GetUpdateMergeEnabled(leftToRight);
+                        for (int list = 1; list <= 3; ++list) {
+                            at << " L" << list << ':';
+                            for (auto r : s.L(list).selected)
+                                at << r << ',';
+                        }
+                        at << " c" << s.tm.m_bClick12 << s.tm.m_bClick23;
+                        reached[rebuilt] = at.str();
+                        if (prompt.asked > 0)
+                            continue;
+                        if (leftToRight)
+                            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                        else
+                            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                        ASSERT_TRUE(!s.frame.IsInProgress() || s.frame.RunUntilCompared());
+                        written[rebuilt] = Table(s.tm, 0) + "|" + Table(s.tm, 1) + "|" + Table(s.tm, 3);
+                    }
+                    const std::string where = testing::PrintToString(files[0]) + " | " +
+                                              testing::PrintToString(files[1]) + " | " +
+                                              testing::PrintToString(files[2]) + ", pane " + std::to_string(pane) +
+                                              (leftToRight ? " left to right" : " right to left") + ", Next after " +
+                                              std::to_string(before);
+                    ASSERT_EQ(reached[1], reached[0]) << where;
+                    ASSERT_EQ(written[1], written[0]) << where;
+                }
     }
 }

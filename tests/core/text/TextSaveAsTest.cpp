@@ -154,3 +154,35 @@ TEST_F(TextSaveAs, SaveAsOfAPdfPaneOffersATextNameBesideItAndThenShowsThatFile)
     EXPECT_EQ(d->m_wNonTXT[0], 0) << "the pane shows the saved text file, not the PDF";
     EXPECT_EQ(d->SelectFileName(1, 0), chosen);
 }
+
+// The middle file of three is shown by a table for each pair, which share its lines' texts. A Save As of it from
+// either pair, after a line typed in, keeps both tables on the same lines, as is a line deleted afterwards; a
+// second Save As writes what both show.
+TEST_F(TextSaveAs, TheMiddleFileSavedFromEitherPairKeepsBothItsTablesOnTheSameLines)
+{
+    for (const bool secondPair : {false, true}) {
+        const char* where = secondPair ? "saved from pair 2-3" : "saved from pair 1-2";
+        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+        ASSERT_TRUE(s.Open("a\nb\nc\nd\ne\nf\ng\n", "a\nb\nc\nd\ne\nF\ng\n", "a\nb\nc\nd\ne\nf\ng\n"));
+        if (secondPair)
+            s.tm.SwitchPanes(3);
+        s.tm.SwitchPanes(2);
+        stEditCaret caret;
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(1, 3, 0, 3, 0, "X\n", caret)) << where;
+        std::wstring name = s.paths[1];
+        int answer = 0, result = 0;
+        const std::wstring first = s.dir.write("first.txt", "").wstring();
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, first, 2, answer, &result, true, false, false), 1) << where;
+        EXPECT_EQ(Bytes(first), "a\nb\nX\nc\nd\ne\nF\ng\n") << where;
+        EXPECT_EQ(vdtest::Table(s.tm, 1), "a\nb\nX\nc\nd\ne\nF\ng\n") << where;
+        EXPECT_EQ(vdtest::Table(s.tm, 2), vdtest::Table(s.tm, 1)) << where;
+
+        // Deleted through the table the pair shows.
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(secondPair ? 2 : 1, 6, 0, 7, 0, "", caret)) << where;
+        EXPECT_EQ(vdtest::Table(s.tm, 1), "a\nb\nX\nc\nd\nF\ng\n") << where;
+        EXPECT_EQ(vdtest::Table(s.tm, 2), vdtest::Table(s.tm, 1)) << where << ", a line deleted";
+        const std::wstring second = s.dir.write("second.txt", "").wstring();
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, second, 2, answer, &result, true, false, false), 1) << where;
+        EXPECT_EQ(Bytes(second), "a\nb\nX\nc\nd\nF\ng\n") << where;
+    }
+}
