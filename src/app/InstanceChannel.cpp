@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -110,6 +111,57 @@ int ConnectTo(const wxString& sPath)
 }
 
 using Clock = std::chrono::steady_clock;
+
+enum class Listener { Live, Dead };
+
+// Whether anyone listens at the socket path. Never waits: a listener whose queue is full is busy, not dead.
+Listener Probe(const char* path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (std::strlen(path) >= sizeof addr.sun_path)
+        return Listener::Dead;
+    std::strcpy(addr.sun_path, path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Listener::Dead;
+    const bool live = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 || errno == EAGAIN;
+    ::close(fd);
+    return live ? Listener::Live : Listener::Dead;
+}
+
+// Held while one process looks at the socket path and binds or removes it, so that two starts racing for a free
+// (or stale) name cannot both find it free and the second unlink the first's fresh socket. The lock file lies
+// beside the socket, in the same private folder. A holder keeps it for a few system calls: one that cannot be had
+// within a short while (a process stopped while holding it) is gone without.
+class NameTurn {
+public:
+    explicit NameTurn(const wxString& sPath)
+    {
+        m_fd = ::open((sPath + ".lock").fn_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd < 0)
+            return;
+        const auto giveUp = Clock::now() + std::chrono::seconds(2);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (Clock::now() >= giveUp) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ~NameTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    NameTurn(const NameTurn&) = delete;
+    NameTurn& operator=(const NameTurn&) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 bool WaitFor(int fd, short events, Clock::time_point deadline)
 {
@@ -353,16 +405,21 @@ bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post,
 
 InstanceChannelServer::~InstanceChannelServer() { Close(); }
 
-bool InstanceChannelServer::Create(const wxString& sServiceName)
+bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
 {
     Close();
     sockaddr_un addr;
     if (!FillAddress(sServiceName, addr))
         return false;
+    const NameTurn turn(sServiceName);
     struct stat st {};
     if (::lstat(addr.sun_path, &st) == 0) {
-        // Only a socket of our own is replaced: a stale one, or an older instance's that this one takes over.
-        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || ::unlink(addr.sun_path) != 0)
+        // Only a socket of our own is replaced: a stale one, or a live one this instance was asked to take over.
+        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
+            return false;
+        if (live == LiveName::Keep && Probe(addr.sun_path) == Listener::Live)
+            return false;
+        if (::unlink(addr.sun_path) != 0)
             return false;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -409,14 +466,11 @@ void InstanceChannelServer::Close()
     ::close(m_wakePipe[1]);
     m_listenFd = -1;
     m_wakePipe[0] = m_wakePipe[1] = -1;
-    // A newer instance may have taken the name over; its socket is left alone.
+    // A newer instance may have taken the name over (or be binding it now); its socket is left alone.
+    const NameTurn turn(m_sPath);
     struct stat st {};
     const wxCharBuffer path = m_sPath.fn_str();
-    if (::lstat(path.data(), &st) != 0 || !S_ISSOCK(st.st_mode))
-        return;
-    if (const int other = ConnectTo(m_sPath); other >= 0)
-        ::close(other);
-    else
+    if (::lstat(path.data(), &st) == 0 && S_ISSOCK(st.st_mode) && Probe(path.data()) == Listener::Dead)
         ::unlink(path.data());
 }
 

@@ -93,9 +93,12 @@ public:
     InstanceChannelServer(const InstanceChannelServer&) = delete;
     InstanceChannelServer& operator=(const InstanceChannelServer&) = delete;
 
-    // Listens at the path, replacing a socket file nobody answers at (or that an older instance of
-    // this user holds). False when the path is taken by something else or cannot be bound.
-    bool Create(const wxString& sServiceName);
+    // What Create does with a socket at the path that an instance of this user still listens on.
+    enum class LiveName { Keep, TakeOver };
+    // Listens at the path, replacing a socket file nobody answers at; a live one is kept (Create fails) or taken
+    // over, as asked. False when the path is taken by something else or cannot be bound. Starts that look at
+    // the path at once take turns, so that two never both find it free and both bind.
+    bool Create(const wxString& sServiceName, LiveName live = LiveName::Keep);
     // Stops listening and removes the socket file if it is still ours.
     void Close();
     bool IsListening() const { return m_listenFd >= 0; }
