@@ -405,35 +405,56 @@ bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post,
 
 InstanceChannelServer::~InstanceChannelServer() { Close(); }
 
-bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
+namespace {
+
+// Binds and listens at the path, replacing a stale socket of ours there (and a live one when asked); -1 when the
+// name is kept by a live listener or by something that is not our socket, or cannot be bound. `bound` receives
+// what the socket file is, to tell later whether the name is still this listener's.
+int ClaimName(const wxString& sPath, InstanceChannelServer::LiveName live, struct stat& bound)
 {
-    Close();
     sockaddr_un addr;
-    if (!FillAddress(sServiceName, addr))
-        return false;
-    const NameTurn turn(sServiceName);
+    if (!FillAddress(sPath, addr))
+        return -1;
+    const NameTurn turn(sPath);
     struct stat st {};
     if (::lstat(addr.sun_path, &st) == 0) {
         // Only a socket of our own is replaced: a stale one, or a live one this instance was asked to take over.
         if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
-            return false;
-        if (live == LiveName::Keep && Probe(addr.sun_path) == Listener::Live)
-            return false;
+            return -1;
+        if (live == InstanceChannelServer::LiveName::Keep && Probe(addr.sun_path) == Listener::Live)
+            return -1;
         if (::unlink(addr.sun_path) != 0)
-            return false;
+            return -1;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
+        return -1;
+    // The folder is private already; the socket is made the user's alone as well. Not through the umask, which
+    // is the whole process's and may be changed here off the main thread.
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::chmod(addr.sun_path, 0600) != 0 ||
+        ::listen(fd, kIPCListenBacklog) != 0 || ::lstat(addr.sun_path, &bound) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
+{
+    Close();
+    struct stat bound {};
+    const int fd = ClaimName(sServiceName, live, bound);
+    if (fd < 0)
         return false;
-    const mode_t old = ::umask(077);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::umask(old);
-    if (!bound || ::listen(fd, kIPCListenBacklog) != 0 || ::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
+    if (::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
         ::close(fd);
         return false;
     }
     m_listenFd = fd;
     m_sPath = sServiceName;
+    m_boundFile = {bound.st_dev, bound.st_ino};
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -441,6 +462,41 @@ bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
         return false;
     }
     return true;
+}
+
+void InstanceChannelServer::ReclaimLostName()
+{
+    struct stat st {};
+    const wxCharBuffer path = m_sPath.fn_str();
+    if (::lstat(path.data(), &st) == 0) {
+        if (std::make_pair(st.st_dev, st.st_ino) == m_boundFile)
+            return; // still ours
+        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || Probe(path.data()) == Listener::Live)
+            return; // a newer instance has it, or something that is not ours to touch
+    }
+    struct stat bound {};
+    const int fd = ClaimName(m_sPath, LiveName::Keep, bound);
+    if (fd < 0)
+        return;
+    // Senders still queued on the old socket were let in before it lost its name: they are served first.
+    ServeQueued(m_listenFd);
+    ::close(m_listenFd);
+    m_listenFd = fd;
+    m_boundFile = {bound.st_dev, bound.st_ino};
+}
+
+void InstanceChannelServer::ServeQueued(int listenFd)
+{
+    for (int i = 0; i <= kIPCListenBacklog; ++i) {
+        pollfd p{listenFd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
+            return;
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        Serve(fd);
+        ::close(fd);
+    }
 }
 
 void InstanceChannelServer::Close()
@@ -476,12 +532,20 @@ void InstanceChannelServer::Close()
 
 void InstanceChannelServer::Run()
 {
+    // Looked at while idle: a newer instance that took the name over may have ended (removing it) or been killed
+    // (leaving it dead). This one, still running, takes the name back, so that later starts reach it.
+    constexpr int kNameCheckMillis = 1000;
     for (;;) {
         pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const int ready = ::poll(fds, 2, kNameCheckMillis);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             return;
+        }
+        if (ready == 0) {
+            ReclaimLostName();
+            continue;
         }
         if (fds[1].revents)
             return;

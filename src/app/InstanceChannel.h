@@ -1,11 +1,15 @@
 // The single-instance channel: a private Unix socket that carries a new invocation's request to the running one.
 #pragma once
 
+#include <sys/types.h>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -106,10 +110,16 @@ public:
 private:
     void Run();
     void Serve(int fd);
+    // On the listener's thread: binds the name again when it went or was left dead by a newer instance.
+    void ReclaimLostName();
+    void ServeQueued(int listenFd);
 
     Handler m_handler;
     wxString m_sPath;
-    int m_listenFd = -1;
+    // Replaced by the listener's thread when it binds the name again.
+    std::atomic<int> m_listenFd{-1};
+    // The socket file this listener bound (device, inode): the name is still its own while the path is that file.
+    std::pair<dev_t, ino_t> m_boundFile{};
     int m_wakePipe[2] = {-1, -1};
     std::thread m_thread;
 };

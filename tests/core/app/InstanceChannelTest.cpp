@@ -460,6 +460,44 @@ TEST(InstanceChannel, LiveNameIsKeptUnlessTakenOverAndSurvivesTheOldListenersClo
     EXPECT_EQ(second, 1) << "the older listener's close removed the newer one's socket";
 }
 
+// An instance whose name a newer one took over gets it back once that one is gone: ended (its socket removed) or
+// killed (its socket left dead behind).
+TEST(InstanceChannel, AnOlderListenerTakesItsNameBackWhenTheNewerOneIsGone)
+{
+    const struct {
+        const char* how;
+        bool leavesDeadSocket;
+    } cases[] = {{"ended", false}, {"killed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir dir;
+        const std::string path = (dir / "svc").string();
+        const wxString service = wxString::FromUTF8(path);
+        std::atomic<int> older{0};
+        InstanceChannelServer first([&](const InstanceRequest&) { return ++older > 0; });
+        ASSERT_TRUE(first.Create(service));
+        {
+            InstanceChannelServer newer([](const InstanceRequest&) { return true; });
+            ASSERT_TRUE(newer.Create(service, InstanceChannelServer::LiveName::TakeOver));
+            EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+            EXPECT_EQ(older, 0);
+        }
+        if (c.leavesDeadSocket) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::strcpy(addr.sun_path, path.c_str());
+            ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+            ::close(fd);
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!IsInstanceListening(service) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+        EXPECT_EQ(older, 1) << "the older listener did not take its name back";
+    }
+}
+
 // Starts that find the name stale at the same moment: one binds it, every other finds it live and keeps it.
 TEST(InstanceChannel, RacingStartsOnAStaleNameEndWithOneListener)
 {

@@ -458,7 +458,7 @@ TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
 }
 
 // With several instances allowed a second start runs beside the first and takes the channel over; a later start
-// that may not run beside them hands its files to that newest instance, not to the first.
+// that may not run beside them hands its files to that newest instance, not to the first, until it ends.
 TEST(ProgramProcess, SeveralInstancesRunSideBySideAndTheNewestTakesHandOvers)
 {
     SingleInstanceHome h;
@@ -498,19 +498,34 @@ TEST(ProgramProcess, SeveralInstancesRunSideBySideAndTheNewestTakesHandOvers)
     const Outcome third = RunVdx({"e.txt", "f.txt"}, work.path(), h.Env());
     EXPECT_EQ(third.status, 0) << third.err;
 
-    // Each instance stores its open sessions as it ends, the last to end over the other: the first goes first.
-    for (pid_t pid : {first, second}) {
-        ASSERT_TRUE(CloseWindowsOf(pid));
+    // Each instance stores its open sessions as it ends. The newest goes first, and the first, still running,
+    // takes the channel back: a later start hands its files to it.
+    const auto end = [&](pid_t pid) {
+        if (!CloseWindowsOf(pid))
+            return false;
         const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
         if (!status)
             Stop(pid);
-        EXPECT_EQ(status, std::optional<int>(0));
-    }
-    const auto stored = StoredSessionFiles(h.home.path());
+        return status == std::optional<int>(0);
+    };
     const auto pair = [&](const char* l, const char* r) {
         return std::make_pair(wxString((work / l).string()), wxString((work / r).string()));
     };
-    EXPECT_EQ(stored, (std::vector<std::pair<wxString, wxString>>{pair("c.txt", "d.txt"), pair("e.txt", "f.txt")}));
+    EXPECT_TRUE(end(second));
+    EXPECT_EQ(StoredSessionFiles(h.home.path()),
+              (std::vector<std::pair<wxString, wxString>>{pair("c.txt", "d.txt"), pair("e.txt", "f.txt")}));
+    bool back = false;
+    for (int i = 0; i < 200 && !back; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        back = Listening(h.Service());
+    }
+    EXPECT_TRUE(back) << "the first instance did not take the channel back";
+    allow(false); // the second stored its own settings as it ended
+    const Outcome fourth = RunVdx({"a.txt", "f.txt"}, work.path(), h.Env());
+    EXPECT_EQ(fourth.status, 0) << fourth.err;
+    EXPECT_TRUE(end(first));
+    EXPECT_EQ(StoredSessionFiles(h.home.path()),
+              (std::vector<std::pair<wxString, wxString>>{pair("a.txt", "b.txt"), pair("a.txt", "f.txt")}));
 }
 
 TEST(ProgramProcess, AHandOverWithForceFocusBringsTheRunningWindowToTheFront)
