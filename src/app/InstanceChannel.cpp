@@ -479,13 +479,13 @@ void InstanceChannelServer::ReclaimLostName()
     if (fd < 0)
         return;
     // Senders still queued on the old socket were let in before it lost its name: they are served first.
-    ServeQueued(m_listenFd);
+    TakeQueued(m_listenFd, true);
     ::close(m_listenFd);
     m_listenFd = fd;
     m_boundFile = {bound.st_dev, bound.st_ino};
 }
 
-void InstanceChannelServer::ServeQueued(int listenFd)
+void InstanceChannelServer::TakeQueued(int listenFd, bool bServe)
 {
     for (int i = 0; i <= kIPCListenBacklog; ++i) {
         pollfd p{listenFd, POLLIN, 0};
@@ -494,7 +494,8 @@ void InstanceChannelServer::ServeQueued(int listenFd)
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             return;
-        Serve(fd);
+        if (bServe)
+            Serve(fd);
         ::close(fd);
     }
 }
@@ -508,15 +509,7 @@ void InstanceChannelServer::Close()
     if (m_thread.joinable())
         m_thread.join();
     // Senders still waiting for their turn are let go, so that they start on their own at once.
-    for (int i = 0; i <= kIPCListenBacklog; ++i) {
-        pollfd p{m_listenFd, POLLIN, 0};
-        if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
-            break;
-        const int queued = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (queued < 0)
-            break;
-        ::close(queued);
-    }
+    TakeQueued(m_listenFd, false);
     ::close(m_listenFd);
     ::close(m_wakePipe[0]);
     ::close(m_wakePipe[1]);

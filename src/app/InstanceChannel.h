@@ -112,7 +112,8 @@ private:
     void Serve(int fd);
     // On the listener's thread: binds the name again when it went or was left dead by a newer instance.
     void ReclaimLostName();
-    void ServeQueued(int listenFd);
+    // Accepts the connections queued at the socket, serving them or letting them go unanswered.
+    void TakeQueued(int listenFd, bool bServe);
 
     Handler m_handler;
     wxString m_sPath;

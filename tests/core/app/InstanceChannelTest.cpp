@@ -33,6 +33,16 @@ struct Received {
     std::vector<InstanceRequest> requests;
 };
 
+// A socket bound at the path and not yet listening; closed at once it leaves a stale socket file behind.
+int BoundSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, path.c_str());
+    return ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ? fd : (::close(fd), -1);
+}
+
 TEST(InstanceChannel, PrivateFolderIsCheckedBeforeUse)
 {
     TempDir dir;
@@ -155,11 +165,8 @@ TEST(InstanceChannel, SenderCountsOnTheListenerOnlyWhenItTookTheRequest)
     for (const Row& row : rows) {
         TempDir dir;
         const std::string path = (dir / "svc").string();
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, path.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        const int fd = BoundSocket(path);
+        ASSERT_GE(fd, 0);
         ASSERT_EQ(::listen(fd, 1), 0);
         std::thread peer(ServeOnce, fd, row.end);
         EXPECT_EQ(SendToRunningInstance(wxString(path), {kIPCCopyData, "/", {"a.txt", "b.txt"}}), row.handedOver)
@@ -418,12 +425,9 @@ TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
     const std::string stale = (dir / "stale").string();
     {
         // A socket file whose listener died.
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, stale.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        ::close(fd);
+        const int fd = BoundSocket(stale);
+        ASSERT_GE(fd, 0);
+        ::close(fd); // nobody listens: stale
     }
     EXPECT_FALSE(SendToRunningInstance(wxString(stale), {kIPCAddSession, "/", {}}));
     int handled = 0;
@@ -483,12 +487,9 @@ TEST(InstanceChannel, AnOlderListenerTakesItsNameBackWhenTheNewerOneIsGone)
             EXPECT_EQ(older, 0);
         }
         if (c.leavesDeadSocket) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un addr{};
-            addr.sun_family = AF_UNIX;
-            std::strcpy(addr.sun_path, path.c_str());
-            ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-            ::close(fd);
+            const int fd = BoundSocket(path);
+            ASSERT_GE(fd, 0);
+            ::close(fd); // nobody listens: stale
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!IsInstanceListening(service) && std::chrono::steady_clock::now() < until)
@@ -506,12 +507,9 @@ TEST(InstanceChannel, RacingStartsOnAStaleNameEndWithOneListener)
     const wxString service = wxString::FromUTF8(path);
     for (int round = 0; round < 20; ++round) {
         {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un addr{};
-            addr.sun_family = AF_UNIX;
-            std::strcpy(addr.sun_path, path.c_str());
-            ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-            ::close(fd); // stale: nobody listens
+            const int fd = BoundSocket(path);
+            ASSERT_GE(fd, 0);
+            ::close(fd); // nobody listens: stale
         }
         constexpr int kStarts = 6;
         std::vector<std::unique_ptr<InstanceChannelServer>> servers;
