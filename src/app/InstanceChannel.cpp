@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -110,6 +111,57 @@ int ConnectTo(const wxString& sPath)
 }
 
 using Clock = std::chrono::steady_clock;
+
+enum class Listener { Live, Dead };
+
+// Whether anyone listens at the socket path. Never waits: a listener whose queue is full is busy, not dead.
+Listener Probe(const char* path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (std::strlen(path) >= sizeof addr.sun_path)
+        return Listener::Dead;
+    std::strcpy(addr.sun_path, path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Listener::Dead;
+    const bool live = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 || errno == EAGAIN;
+    ::close(fd);
+    return live ? Listener::Live : Listener::Dead;
+}
+
+// Held while one process looks at the socket path and binds or removes it, so that two starts racing for a free
+// (or stale) name cannot both find it free and the second unlink the first's fresh socket. The lock file lies
+// beside the socket, in the same private folder. A holder keeps it for a few system calls: one that cannot be had
+// within a short while (a process stopped while holding it) is gone without.
+class NameTurn {
+public:
+    explicit NameTurn(const wxString& sPath)
+    {
+        m_fd = ::open((sPath + ".lock").fn_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd < 0)
+            return;
+        const auto giveUp = Clock::now() + std::chrono::seconds(2);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (Clock::now() >= giveUp) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ~NameTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    NameTurn(const NameTurn&) = delete;
+    NameTurn& operator=(const NameTurn&) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 bool WaitFor(int fd, short events, Clock::time_point deadline)
 {
@@ -353,30 +405,56 @@ bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post,
 
 InstanceChannelServer::~InstanceChannelServer() { Close(); }
 
-bool InstanceChannelServer::Create(const wxString& sServiceName)
+namespace {
+
+// Binds and listens at the path, replacing a stale socket of ours there (and a live one when asked); -1 when the
+// name is kept by a live listener or by something that is not our socket, or cannot be bound. `bound` receives
+// what the socket file is, to tell later whether the name is still this listener's.
+int ClaimName(const wxString& sPath, InstanceChannelServer::LiveName live, struct stat& bound)
 {
-    Close();
     sockaddr_un addr;
-    if (!FillAddress(sServiceName, addr))
-        return false;
+    if (!FillAddress(sPath, addr))
+        return -1;
+    const NameTurn turn(sPath);
     struct stat st {};
     if (::lstat(addr.sun_path, &st) == 0) {
-        // Only a socket of our own is replaced: a stale one, or an older instance's that this one takes over.
-        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || ::unlink(addr.sun_path) != 0)
-            return false;
+        // Only a socket of our own is replaced: a stale one, or a live one this instance was asked to take over.
+        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
+            return -1;
+        if (live == InstanceChannelServer::LiveName::Keep && Probe(addr.sun_path) == Listener::Live)
+            return -1;
+        if (::unlink(addr.sun_path) != 0)
+            return -1;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
+        return -1;
+    // The folder is private already; the socket is made the user's alone as well. Not through the umask, which
+    // is the whole process's and may be changed here off the main thread.
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::chmod(addr.sun_path, 0600) != 0 ||
+        ::listen(fd, kIPCListenBacklog) != 0 || ::lstat(addr.sun_path, &bound) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
+{
+    Close();
+    struct stat bound {};
+    const int fd = ClaimName(sServiceName, live, bound);
+    if (fd < 0)
         return false;
-    const mode_t old = ::umask(077);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::umask(old);
-    if (!bound || ::listen(fd, kIPCListenBacklog) != 0 || ::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
+    if (::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
         ::close(fd);
         return false;
     }
     m_listenFd = fd;
     m_sPath = sServiceName;
+    m_boundFile = {bound.st_dev, bound.st_ino};
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -384,6 +462,42 @@ bool InstanceChannelServer::Create(const wxString& sServiceName)
         return false;
     }
     return true;
+}
+
+void InstanceChannelServer::ReclaimLostName()
+{
+    struct stat st {};
+    const wxCharBuffer path = m_sPath.fn_str();
+    if (::lstat(path.data(), &st) == 0) {
+        if (std::make_pair(st.st_dev, st.st_ino) == m_boundFile)
+            return; // still ours
+        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || Probe(path.data()) == Listener::Live)
+            return; // a newer instance has it, or something that is not ours to touch
+    }
+    struct stat bound {};
+    const int fd = ClaimName(m_sPath, LiveName::Keep, bound);
+    if (fd < 0)
+        return;
+    // Senders still queued on the old socket were let in before it lost its name: they are served first.
+    TakeQueued(m_listenFd, true);
+    ::close(m_listenFd);
+    m_listenFd = fd;
+    m_boundFile = {bound.st_dev, bound.st_ino};
+}
+
+void InstanceChannelServer::TakeQueued(int listenFd, bool bServe)
+{
+    for (int i = 0; i <= kIPCListenBacklog; ++i) {
+        pollfd p{listenFd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
+            return;
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        if (bServe)
+            Serve(fd);
+        ::close(fd);
+    }
 }
 
 void InstanceChannelServer::Close()
@@ -395,39 +509,36 @@ void InstanceChannelServer::Close()
     if (m_thread.joinable())
         m_thread.join();
     // Senders still waiting for their turn are let go, so that they start on their own at once.
-    for (int i = 0; i <= kIPCListenBacklog; ++i) {
-        pollfd p{m_listenFd, POLLIN, 0};
-        if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
-            break;
-        const int queued = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (queued < 0)
-            break;
-        ::close(queued);
-    }
+    TakeQueued(m_listenFd, false);
     ::close(m_listenFd);
     ::close(m_wakePipe[0]);
     ::close(m_wakePipe[1]);
     m_listenFd = -1;
     m_wakePipe[0] = m_wakePipe[1] = -1;
-    // A newer instance may have taken the name over; its socket is left alone.
+    // A newer instance may have taken the name over (or be binding it now); its socket is left alone.
+    const NameTurn turn(m_sPath);
     struct stat st {};
     const wxCharBuffer path = m_sPath.fn_str();
-    if (::lstat(path.data(), &st) != 0 || !S_ISSOCK(st.st_mode))
-        return;
-    if (const int other = ConnectTo(m_sPath); other >= 0)
-        ::close(other);
-    else
+    if (::lstat(path.data(), &st) == 0 && S_ISSOCK(st.st_mode) && Probe(path.data()) == Listener::Dead)
         ::unlink(path.data());
 }
 
 void InstanceChannelServer::Run()
 {
+    // Looked at while idle: a newer instance that took the name over may have ended (removing it) or been killed
+    // (leaving it dead). This one, still running, takes the name back, so that later starts reach it.
+    constexpr int kNameCheckMillis = 1000;
     for (;;) {
         pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const int ready = ::poll(fds, 2, kNameCheckMillis);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             return;
+        }
+        if (ready == 0) {
+            ReclaimLostName();
+            continue;
         }
         if (fds[1].revents)
             return;

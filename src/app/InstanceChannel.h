@@ -1,11 +1,15 @@
 // The single-instance channel: a private Unix socket that carries a new invocation's request to the running one.
 #pragma once
 
+#include <sys/types.h>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -93,9 +97,12 @@ public:
     InstanceChannelServer(const InstanceChannelServer&) = delete;
     InstanceChannelServer& operator=(const InstanceChannelServer&) = delete;
 
-    // Listens at the path, replacing a socket file nobody answers at (or that an older instance of
-    // this user holds). False when the path is taken by something else or cannot be bound.
-    bool Create(const wxString& sServiceName);
+    // What Create does with a socket at the path that an instance of this user still listens on.
+    enum class LiveName { Keep, TakeOver };
+    // Listens at the path, replacing a socket file nobody answers at; a live one is kept (Create fails) or taken
+    // over, as asked. False when the path is taken by something else or cannot be bound. Starts that look at
+    // the path at once take turns, so that two never both find it free and both bind.
+    bool Create(const wxString& sServiceName, LiveName live = LiveName::Keep);
     // Stops listening and removes the socket file if it is still ours.
     void Close();
     bool IsListening() const { return m_listenFd >= 0; }
@@ -103,10 +110,17 @@ public:
 private:
     void Run();
     void Serve(int fd);
+    // On the listener's thread: binds the name again when it went or was left dead by a newer instance.
+    void ReclaimLostName();
+    // Accepts the connections queued at the socket, serving them or letting them go unanswered.
+    void TakeQueued(int listenFd, bool bServe);
 
     Handler m_handler;
     wxString m_sPath;
-    int m_listenFd = -1;
+    // Replaced by the listener's thread when it binds the name again.
+    std::atomic<int> m_listenFd{-1};
+    // The socket file this listener bound (device, inode): the name is still its own while the path is that file.
+    std::pair<dev_t, ino_t> m_boundFile{};
     int m_wakePipe[2] = {-1, -1};
     std::thread m_thread;
 };

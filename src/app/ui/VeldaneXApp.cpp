@@ -415,26 +415,39 @@ bool VeldaneXApp::ProcessMultipleInstances(const wxString& sServiceName)
     // An output file is written by this process; it neither hands over nor takes the channel.
     if (m_cmdState.m_RunCmdLineOpSilentlyAndQuit)
         return true;
-    const bool ownInstance =
-        vdConfig::Instance()->AllowMultipleInstance() || m_cmdState.m_bForceMultipleInstancesGit;
-    if (!ownInstance) {
-        const auto& o = m_cmdProcessor.m_cmdLineOptions;
-        std::vector<wxString> args;
-        for (int i = 1; i < argc; ++i)
-            args.push_back(argv[i]);
-        if (SendToRunningInstance(sServiceName, BuildInstanceRequest(args, o.bIsUnknown, wxGetCwd()))) {
-            s_handedOver = true;
-            return false;
-        }
-    }
-    // A run git starts ends with its one session: it leaves the channel to the instance that listens already,
-    // which would lose it for good when this run ends and removes the name.
-    if (m_cmdState.m_bForceMultipleInstancesGit && IsInstanceListening(sServiceName))
-        return true;
-    // This instance becomes (or stays) the one later invocations reach.
     m_server =
         std::make_unique<InstanceChannelServer>([this](const InstanceRequest& r) { return OnChannelRequest(r); });
-    m_server->Create(sServiceName);
+    if (m_cmdState.m_bForceMultipleInstancesGit) {
+        // A run git starts ends with its one session: it leaves the channel to the instance that listens already,
+        // which would lose it for good when this run ends and removes the name.
+        if (!m_server->Create(sServiceName, InstanceChannelServer::LiveName::Keep))
+            m_server.reset();
+        return true;
+    }
+    if (vdConfig::Instance()->AllowMultipleInstance()) {
+        // Several instances allowed: this one becomes the one later invocations reach.
+        m_server->Create(sServiceName, InstanceChannelServer::LiveName::TakeOver);
+        return true;
+    }
+    const auto& o = m_cmdProcessor.m_cmdLineOptions;
+    std::vector<wxString> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    const InstanceRequest request = BuildInstanceRequest(args, o.bIsUnknown, wxGetCwd());
+    // A start racing this one may bind the free name between this one's failed send and its own bind: that one
+    // is then the running instance, and the request goes to it.
+    constexpr int kClaimAttempts = 3;
+    for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
+        if (SendToRunningInstance(sServiceName, request)) {
+            s_handedOver = true;
+            m_server.reset();
+            return false;
+        }
+        if (m_server->Create(sServiceName, InstanceChannelServer::LiveName::Keep))
+            return true;
+    }
+    // Still listening yet refusing every request: an instance on its way out, whose name this one takes.
+    m_server->Create(sServiceName, InstanceChannelServer::LiveName::TakeOver);
     return true;
 }
 

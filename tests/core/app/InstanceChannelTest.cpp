@@ -9,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,16 @@ struct Received {
     std::mutex lock;
     std::vector<InstanceRequest> requests;
 };
+
+// A socket bound at the path and not yet listening; closed at once it leaves a stale socket file behind.
+int BoundSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, path.c_str());
+    return ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ? fd : (::close(fd), -1);
+}
 
 TEST(InstanceChannel, PrivateFolderIsCheckedBeforeUse)
 {
@@ -153,11 +165,8 @@ TEST(InstanceChannel, SenderCountsOnTheListenerOnlyWhenItTookTheRequest)
     for (const Row& row : rows) {
         TempDir dir;
         const std::string path = (dir / "svc").string();
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, path.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        const int fd = BoundSocket(path);
+        ASSERT_GE(fd, 0);
         ASSERT_EQ(::listen(fd, 1), 0);
         std::thread peer(ServeOnce, fd, row.end);
         EXPECT_EQ(SendToRunningInstance(wxString(path), {kIPCCopyData, "/", {"a.txt", "b.txt"}}), row.handedOver)
@@ -416,12 +425,9 @@ TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
     const std::string stale = (dir / "stale").string();
     {
         // A socket file whose listener died.
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, stale.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        ::close(fd);
+        const int fd = BoundSocket(stale);
+        ASSERT_GE(fd, 0);
+        ::close(fd); // nobody listens: stale
     }
     EXPECT_FALSE(SendToRunningInstance(wxString(stale), {kIPCAddSession, "/", {}}));
     int handled = 0;
@@ -434,6 +440,98 @@ TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
     InstanceChannelServer other([](const InstanceRequest&) { return true; });
     EXPECT_FALSE(other.Create(wxString(plain.string())));
     EXPECT_EQ(vdtest::readBytes(plain), "keep me");
+}
+
+// A live instance keeps its name unless the new one was asked to take it over; the one that lost the name, closing,
+// leaves the newer one's socket alone.
+TEST(InstanceChannel, LiveNameIsKeptUnlessTakenOverAndSurvivesTheOldListenersClose)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    int first = 0, second = 0;
+    auto older = std::make_unique<InstanceChannelServer>([&](const InstanceRequest&) { return ++first > 0; });
+    ASSERT_TRUE(older->Create(service));
+    InstanceChannelServer kept([](const InstanceRequest&) { return true; });
+    EXPECT_FALSE(kept.Create(service, InstanceChannelServer::LiveName::Keep));
+    EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+    EXPECT_EQ(first, 1) << "the live listener still has the name";
+
+    InstanceChannelServer newer([&](const InstanceRequest&) { return ++second > 0; });
+    ASSERT_TRUE(newer.Create(service, InstanceChannelServer::LiveName::TakeOver));
+    older.reset();
+    EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1) << "the older listener's close removed the newer one's socket";
+}
+
+// An instance whose name a newer one took over gets it back once that one is gone: ended (its socket removed) or
+// killed (its socket left dead behind).
+TEST(InstanceChannel, AnOlderListenerTakesItsNameBackWhenTheNewerOneIsGone)
+{
+    const struct {
+        const char* how;
+        bool leavesDeadSocket;
+    } cases[] = {{"ended", false}, {"killed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir dir;
+        const std::string path = (dir / "svc").string();
+        const wxString service = wxString::FromUTF8(path);
+        std::atomic<int> older{0};
+        InstanceChannelServer first([&](const InstanceRequest&) { return ++older > 0; });
+        ASSERT_TRUE(first.Create(service));
+        {
+            InstanceChannelServer newer([](const InstanceRequest&) { return true; });
+            ASSERT_TRUE(newer.Create(service, InstanceChannelServer::LiveName::TakeOver));
+            EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+            EXPECT_EQ(older, 0);
+        }
+        if (c.leavesDeadSocket) {
+            const int fd = BoundSocket(path);
+            ASSERT_GE(fd, 0);
+            ::close(fd); // nobody listens: stale
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!IsInstanceListening(service) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+        EXPECT_EQ(older, 1) << "the older listener did not take its name back";
+    }
+}
+
+// Starts that find the name stale at the same moment: one binds it, every other finds it live and keeps it.
+TEST(InstanceChannel, RacingStartsOnAStaleNameEndWithOneListener)
+{
+    TempDir dir;
+    const std::string path = (dir / "svc").string();
+    const wxString service = wxString::FromUTF8(path);
+    for (int round = 0; round < 20; ++round) {
+        {
+            const int fd = BoundSocket(path);
+            ASSERT_GE(fd, 0);
+            ::close(fd); // nobody listens: stale
+        }
+        constexpr int kStarts = 6;
+        std::vector<std::unique_ptr<InstanceChannelServer>> servers;
+        for (int i = 0; i < kStarts; ++i)
+            servers.push_back(std::make_unique<InstanceChannelServer>([](const InstanceRequest&) { return true; }));
+        std::atomic<int> ready{0};
+        std::atomic<int> bound{0};
+        std::vector<std::thread> starts;
+        for (int i = 0; i < kStarts; ++i)
+            starts.emplace_back([&, i] {
+                ++ready;
+                while (ready < kStarts)
+                    std::this_thread::yield();
+                if (servers[i]->Create(service))
+                    ++bound;
+            });
+        for (std::thread& t : starts)
+            t.join();
+        ASSERT_EQ(bound, 1) << "round " << round;
+        servers.clear();
+        ASSERT_FALSE(std::filesystem::exists(dir / "svc")) << "the one listener removes its socket at its close";
+    }
 }
 
 TEST(InstanceChannel, ClosedListenerRemovesItsSocket)

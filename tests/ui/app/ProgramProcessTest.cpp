@@ -458,7 +458,7 @@ TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
 }
 
 // With several instances allowed a second start runs beside the first and takes the channel over; a later start
-// that may not run beside them hands its files to that newest instance, not to the first.
+// that may not run beside them hands its files to that newest instance, not to the first, until it ends.
 TEST(ProgramProcess, SeveralInstancesRunSideBySideAndTheNewestTakesHandOvers)
 {
     SingleInstanceHome h;
@@ -498,19 +498,34 @@ TEST(ProgramProcess, SeveralInstancesRunSideBySideAndTheNewestTakesHandOvers)
     const Outcome third = RunVdx({"e.txt", "f.txt"}, work.path(), h.Env());
     EXPECT_EQ(third.status, 0) << third.err;
 
-    // Each instance stores its open sessions as it ends, the last to end over the other: the first goes first.
-    for (pid_t pid : {first, second}) {
-        ASSERT_TRUE(CloseWindowsOf(pid));
+    // Each instance stores its open sessions as it ends. The newest goes first, and the first, still running,
+    // takes the channel back: a later start hands its files to it.
+    const auto end = [&](pid_t pid) {
+        if (!CloseWindowsOf(pid))
+            return false;
         const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
         if (!status)
             Stop(pid);
-        EXPECT_EQ(status, std::optional<int>(0));
-    }
-    const auto stored = StoredSessionFiles(h.home.path());
+        return status == std::optional<int>(0);
+    };
     const auto pair = [&](const char* l, const char* r) {
         return std::make_pair(wxString((work / l).string()), wxString((work / r).string()));
     };
-    EXPECT_EQ(stored, (std::vector<std::pair<wxString, wxString>>{pair("c.txt", "d.txt"), pair("e.txt", "f.txt")}));
+    EXPECT_TRUE(end(second));
+    EXPECT_EQ(StoredSessionFiles(h.home.path()),
+              (std::vector<std::pair<wxString, wxString>>{pair("c.txt", "d.txt"), pair("e.txt", "f.txt")}));
+    bool back = false;
+    for (int i = 0; i < 200 && !back; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        back = Listening(h.Service());
+    }
+    EXPECT_TRUE(back) << "the first instance did not take the channel back";
+    allow(false); // the second stored its own settings as it ended
+    const Outcome fourth = RunVdx({"a.txt", "f.txt"}, work.path(), h.Env());
+    EXPECT_EQ(fourth.status, 0) << fourth.err;
+    EXPECT_TRUE(end(first));
+    EXPECT_EQ(StoredSessionFiles(h.home.path()),
+              (std::vector<std::pair<wxString, wxString>>{pair("a.txt", "b.txt"), pair("a.txt", "f.txt")}));
 }
 
 TEST(ProgramProcess, AHandOverWithForceFocusBringsTheRunningWindowToTheFront)
@@ -595,6 +610,102 @@ pid_t StartUp(const SingleInstanceHome& h, const TempDir& work, const fs::path& 
               const std::vector<std::string>& args = {"x.txt", "y.txt"})
 {
     return Shown(h, Start(args, work.path(), h.Env(), out, err));
+}
+
+// A killed instance leaves its socket behind; two starts racing after it end with one instance, which the other
+// and a later start hand their files to.
+TEST(ProgramProcess, StartsRacingAfterAKilledInstanceEndWithOneThatTakesTheOthersFiles)
+{
+    SingleInstanceHome h;
+    TempDir work, io;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt"})
+        work.write(name, std::string(name) + "\n");
+    const pid_t killed = StartUp(h, work, io / "out0", io / "err0", {"a.txt", "b.txt"});
+    ASSERT_GT(killed, 0) << vdtest::readBytes(io / "err0");
+    Stop(killed);
+    ASSERT_TRUE(fs::exists(h.Service().ToStdString())) << "the killed instance left its socket";
+    ASSERT_FALSE(Listening(h.Service()));
+
+    const pid_t racers[] = {Start({"a.txt", "b.txt"}, work.path(), h.Env(), io / "out1", io / "err1"),
+                            Start({"c.txt", "d.txt"}, work.path(), h.Env(), io / "out2", io / "err2")};
+    // Within a minute one ends, having handed its files over, and the other shows and listens.
+    const auto ended = [](pid_t pid) { return WaitFor(pid, std::chrono::milliseconds(1)); };
+    std::optional<int> handedOver;
+    pid_t running = -1;
+    for (int i = 0; i < 1200; ++i) {
+        for (int k = 0; k < 2 && !handedOver; ++k)
+            if ((handedOver = ended(racers[k])))
+                running = racers[1 - k];
+        if (handedOver && Listening(h.Service()) && ShownWindowsOf(running) > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const bool alive = running > 0 && !ended(running);
+    const bool one = alive && Listening(h.Service()) && ShownWindowsOf(running) > 0;
+    if (!one)
+        for (pid_t pid : racers)
+            if (!(handedOver && pid != running) && !ended(pid)) // the one reaped already is not stopped
+                Stop(pid);
+    ASSERT_TRUE(one) << (alive ? "" : "no racer ended, or both did\n") << vdtest::readBytes(io / "err1")
+                     << vdtest::readBytes(io / "err2");
+    EXPECT_EQ(handedOver, std::optional<int>(0));
+
+    const Outcome later = RunVdx({"e.txt", "f.txt"}, work.path(), h.Env());
+    EXPECT_EQ(later.status, 0) << later.err;
+    ASSERT_TRUE(CloseWindowsOf(running));
+    const std::optional<int> status = WaitFor(running, std::chrono::seconds(60));
+    if (!status)
+        Stop(running);
+    ASSERT_EQ(status, std::optional<int>(0));
+    auto stored = StoredSessionFiles(h.home.path());
+    std::sort(stored.begin(), stored.end());
+    const auto pair = [&](const char* l, const char* r) {
+        return std::make_pair(wxString((work / l).string()), wxString((work / r).string()));
+    };
+    EXPECT_EQ(stored, (std::vector<std::pair<wxString, wxString>>{pair("a.txt", "b.txt"), pair("c.txt", "d.txt"),
+                                                                  pair("e.txt", "f.txt")}));
+}
+
+// The first-run Git question is a modal dialog: a start meanwhile still hands its files to the instance that
+// shows it, and starts no window of its own.
+TEST(ProgramProcess, AStartWhileTheGitQuestionShowsHandsItsFilesOver)
+{
+    SingleInstanceHome h;
+    h.home.write(".korta/vdx/vdx.conf", SettingsText(false, false));
+    ProcessEnv env = h.Env();
+    env["XDG_CONFIG_HOME"] = (h.home.path() / ".config").string();
+    TempDir work, io;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        work.write(name, std::string(name) + "\n");
+    const std::string question = "Enable Git integration?";
+    const pid_t first = Start({"a.txt", "b.txt"}, work.path(), env, io / "out", io / "err");
+    bool asked = false;
+    for (int i = 0; i < 1200 && !asked; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        asked = Listening(h.Service()) && ShownWindowPlace(first, question).width > 0;
+    }
+    if (!asked)
+        Stop(first);
+    ASSERT_TRUE(asked) << "git is on this machine's path and the home is fresh\n" << vdtest::readBytes(io / "err");
+
+    const Outcome second = RunVdx({"a.txt", "c.txt"}, work.path(), env);
+    EXPECT_EQ(second.status, 0) << "the second start ran on its own: " << second.err;
+    EXPECT_TRUE(Listening(h.Service()));
+    EXPECT_GT(ShownWindowPlace(first, question).width, 0) << "the question is still the user's to answer";
+
+    ASSERT_TRUE(PressKey(first, "alt+n"));
+    for (int i = 0; i < 400 && ShownWindowPlace(first, question).width > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(CloseWindowsOf(first));
+    const std::optional<int> status = WaitFor(first, std::chrono::seconds(60));
+    if (!status)
+        Stop(first);
+    ASSERT_EQ(status, std::optional<int>(0)) << vdtest::readBytes(io / "err");
+    const auto pair = [&](const char* l, const char* r) {
+        return std::make_pair(wxString((work / l).string()), wxString((work / r).string()));
+    };
+    EXPECT_EQ(StoredSessionFiles(h.home.path()),
+              (std::vector<std::pair<wxString, wxString>>{pair("a.txt", "b.txt"), pair("a.txt", "c.txt")}));
 }
 
 TEST(ProgramProcess, TheRunFolderOfAKilledRunGoesAtTheNextStart)
