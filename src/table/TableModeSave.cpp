@@ -211,6 +211,7 @@ bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/, unsigned char sides, bool
                              (sides & 2) && ((mask & 2) || m_nLR_Undo > 0)};
     // A side answered No keeps its changes until every side is answered: a Cancel after it leaves it as it was.
     bool declined[2] = {};
+    const vd::SaveCommand saving(m_pFrame);
     for (unsigned char side = 1; side <= 2; ++side) {
         if (!changed[side - 1])
             continue;

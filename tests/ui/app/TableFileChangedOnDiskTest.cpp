@@ -2,13 +2,16 @@
 // first, and writing one side leaves a change to the other side's file to be asked about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ChangedFileAnswers.h"
 #include "TableSessionFixture.h"
 #include "commands/CommandIds.h"
 #include "support/ModalClicks.h"
+#include "support/ModalScript.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 
@@ -184,6 +187,91 @@ TEST_F(TableFileChangedOnDisk, ASaveOnCloseOverAChangedFileThatIsNotWrittenKeeps
         EXPECT_EQ(script.asked, 1);
     }
     EXPECT_EQ(Bytes(leftPath_), kMergedLeft);
+}
+
+// Counts the changed-file questions, and those open at once: one asked inside another's wait is a second
+// command run before the first has ended. Alone, it answers each No (the view is kept) before it is shown.
+class OpenQuestions : public wxModalDialogHook {
+public:
+    explicit OpenQuestions(bool answered = true) : answered_(answered) { Register(); }
+    ~OpenQuestions() override { Unregister(); }
+    int asked = 0;
+    int most = 0;
+
+protected:
+    int Enter(wxDialog* d) override
+    {
+        if (!dynamic_cast<CCDetectFilesOnChage*>(d))
+            return wxID_NONE;
+        ++asked;
+        if (answered_)
+            return wxID_CANCEL;
+        most = std::max(most, ++open_);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* d) override
+    {
+        if (!answered_ && dynamic_cast<CCDetectFilesOnChage*>(d))
+            --open_;
+    }
+
+private:
+    bool answered_;
+    int open_ = 0;
+};
+
+// Both sides merged and both files changed by another program, both saved: a side read again by one answer is
+// never written by the same save, and the compare after it waits until the save's last question is answered.
+TEST_F(TableFileChangedOnDisk, SavingBothChangedSidesNeverWritesASideReadAgain)
+{
+    const char* const mergedRight = "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwi,7\n";
+    struct Case {
+        const char* name;
+        std::vector<int> answers; // to the changed-file questions, in turn
+        const char* rightAfter;
+        const char* rightQtyAfter; // side 2's amount of row 3 afterwards
+    };
+    const Case cases[] = {
+        {"All reads both again", {CCDetectFilesOnChage::kAllId}, kRightOnDisk, "9"},
+        {"Yes reads the left again, No writes the right", {wxID_OK, wxID_NO}, mergedRight, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = TablesWithMerge();
+        ASSERT_NE(f, nullptr);
+        PickCellOnBoth(f, 1, 3, 2);
+        Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+        ASSERT_EQ(Cell(f, 2, 3, 2), "7");
+        RewriteElsewhere(leftPath_, kLeftOnDisk);
+        RewriteElsewhere(rightPath_, kRightOnDisk);
+        int asked = 0;
+        OpenQuestions open(false);
+        {
+            ModalScript script([&](wxDialog* d) {
+                int button = wxID_OK;
+                if (dynamic_cast<CCDetectFilesOnChage*>(d)) {
+                    button = asked < static_cast<int>(c.answers.size()) ? c.answers[asked] : wxID_NO;
+                    ++asked;
+                }
+                wxCommandEvent click(wxEVT_BUTTON, button);
+                click.SetEventObject(d->FindWindow(button));
+                d->GetEventHandler()->ProcessEvent(click);
+            });
+            Command(ID_FILE_SAVE_CHANGES);
+            ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress(); }));
+            ASSERT_TRUE(WaitForCompare(f));
+            Pump();
+            ASSERT_TRUE(WaitForCompare(f));
+        }
+        EXPECT_EQ(asked, static_cast<int>(c.answers.size()));
+        EXPECT_EQ(open.most, 1) << "a question was asked inside another";
+        EXPECT_EQ(Bytes(leftPath_), kLeftOnDisk);
+        EXPECT_EQ(Bytes(rightPath_), c.rightAfter);
+        EXPECT_TRUE(PumpUntil([&] { return Cell(f, 1, 3, 1) == "fig"; })) << Cell(f, 1, 3, 1);
+        EXPECT_EQ(Cell(f, 2, 3, 2), c.rightQtyAfter);
+        EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "nothing is left to save";
+        DestroyFrame();
+    }
 }
 
 // A file deleted on disk meanwhile has nothing to lose: the save writes it again without the question.
