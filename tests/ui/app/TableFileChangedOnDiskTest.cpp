@@ -10,10 +10,12 @@
 #include "ChangedFileAnswers.h"
 #include "TableSessionFixture.h"
 #include "commands/CommandIds.h"
+#include "support/DocumentFixtures.h"
 #include "support/ModalClicks.h"
 #include "support/ModalScript.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypeIntoFileChooser.h"
 
 namespace vdtest {
 namespace {
@@ -272,6 +274,85 @@ TEST_F(TableFileChangedOnDisk, SavingBothChangedSidesNeverWritesASideReadAgain)
         EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "nothing is left to save";
         DestroyFrame();
     }
+}
+
+// A sheet is written out as a CSV file beside its workbook: the workbook, changed on disk meanwhile, is never
+// asked about (a save into it is refused before any question) nor written, and the CSV file is the side's file
+// watched from then on.
+TEST_F(TableFileChangedOnDisk, ASheetSavedAsCsvLeavesItsWorkbookAloneAndWatchesTheCsv)
+{
+    const std::filesystem::path book = dir_.path() / "book.xlsx";
+    ASSERT_TRUE(MakeXlsx(book, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'pear'"}}}}));
+    const std::string right = Write("plain.csv", "id,name\n1,apple\n2,plum\n");
+    vdMDIChildFrame* f = TablesAt(book.string(), right);
+    ASSERT_NE(f, nullptr);
+    PickCellOnBoth(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "plum");
+    RewriteElsewhere(book.string(), Bytes(book.string()));
+    const std::string workbook = Bytes(book.string());
+    RewriteElsewhere(right, "id,name\n1,apple\n2,plum\n3,fig\n");
+    {
+        SaveScript script(wxID_NO);
+        std::wstring name = Mode(f).GetFileName(1);
+        int answer = 0, result = 0;
+        const std::size_t told = yes_.messages.size();
+        EXPECT_FALSE(Mode(f).SaveFileAs(name, name, 1, answer, &result, true));
+        Pump();
+        EXPECT_EQ(script.asked, 0) << "a write refused anyway was asked about";
+        ASSERT_EQ(yes_.messages.size(), told + 1);
+        EXPECT_NE(yes_.messages.back().find(L"cannot be saved into its workbook"), std::wstring::npos);
+    }
+    int asked = 0;
+    {
+        SaveScript script(wxID_NO);
+        Command(ID_FILE_SAVE_CHANGES);
+        ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress(); }));
+        for (const std::wstring& message : script.named)
+            EXPECT_EQ(message.find(L"book.xlsx"), std::wstring::npos) << "the workbook is not written";
+        asked = script.asked;
+    }
+    EXPECT_EQ(Bytes(book.string()), workbook);
+    const std::string csv = book.string() + ".csv";
+    ASSERT_TRUE(std::filesystem::exists(csv));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(csv).ToStdWstring());
+    EXPECT_EQ(asked + Activate(f, wxID_CANCEL), 1) << "the plain side's change is asked about once, the workbook's not";
+    // Another program writes the CSV file: the next save over it asks.
+    const std::string elsewhere = "id\tname\n1\tapple\n2\tquince\n";
+    RewriteElsewhere(csv, elsewhere);
+    PickCellOnBoth(f, 2, 1, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    EXPECT_EQ(SaveAnswering(f, kClosed), 1);
+    EXPECT_EQ(Bytes(csv), elsewhere);
+}
+
+// Save As of side 1 to a new file: side 2's change on disk is still asked about once, the file side 1 was read
+// from is no input any more, and the new file is watched.
+TEST_F(TableFileChangedOnDisk, SaveAsToANewFileWatchesTheNewFileAndStillAsksAboutTheOther)
+{
+    vdMDIChildFrame* f = TablesWithMerge();
+    ASSERT_NE(f, nullptr);
+    RewriteElsewhere(rightPath_, kRightOnDisk);
+    const std::string oldLeft = leftPath_;
+    const std::string stem = (std::filesystem::path(rightPath_).parent_path() / "savedas").string();
+    PickRow(f, 1, 3);
+    int asked = 0;
+    {
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+        OpenQuestions questions;
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(chooser.shown, 1);
+        Pump();
+        asked = questions.asked;
+    }
+    ASSERT_EQ(Bytes(stem + ".csv"), kMergedLeft);
+    EXPECT_EQ(Bytes(oldLeft), kLeft);
+    EXPECT_EQ(Bytes(rightPath_), kRightOnDisk);
+    EXPECT_EQ(asked + Activate(f, wxID_CANCEL), 1) << "the right file's change is asked about once";
+    RewriteElsewhere(oldLeft, kLeftOnDisk);
+    EXPECT_EQ(Activate(f, wxID_CANCEL), 0) << "the old left file is no input";
+    RewriteElsewhere(stem + ".csv", kLeftOnDisk);
+    EXPECT_EQ(Activate(f, wxID_CANCEL), 1) << "the new left file is watched";
 }
 
 // A file deleted on disk meanwhile has nothing to lose: the save writes it again without the question.
