@@ -12,7 +12,6 @@
 #include "commands/CommandIds.h"
 #include "support/DocumentFixtures.h"
 #include "support/ModalClicks.h"
-#include "support/ModalScript.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypeIntoFileChooser.h"
@@ -140,18 +139,11 @@ TEST_F(TableFileChangedOnDisk, SavingBothSidesAsksAboutEachChangedFile)
     RewriteElsewhere(rightPath_, kRightOnDisk);
     int asked = 0;
     {
-        ModalScript script([&](wxDialog* d) {
-            const int button = !dynamic_cast<CCDetectFilesOnChage*>(d) ? wxID_OK : ++asked == 1 ? kClosed : wxID_NO;
-            if (button == kClosed) {
-                d->Close();
-                return;
-            }
-            wxCommandEvent click(wxEVT_BUTTON, button);
-            d->GetEventHandler()->ProcessEvent(click);
-        });
+        SaveScript script({kClosed, wxID_NO});
         Command(ID_FILE_SAVE_CHANGES);
         ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress(); }));
         ASSERT_TRUE(WaitForCompare(f));
+        asked = script.asked;
     }
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Bytes(leftPath_), kLeftOnDisk);
@@ -246,26 +238,16 @@ TEST_F(TableFileChangedOnDisk, SavingBothChangedSidesNeverWritesASideReadAgain)
         ASSERT_EQ(Cell(f, 2, 3, 2), "7");
         RewriteElsewhere(leftPath_, kLeftOnDisk);
         RewriteElsewhere(rightPath_, kRightOnDisk);
-        int asked = 0;
         OpenQuestions open(false);
         {
-            ModalScript script([&](wxDialog* d) {
-                int button = wxID_OK;
-                if (dynamic_cast<CCDetectFilesOnChage*>(d)) {
-                    button = asked < static_cast<int>(c.answers.size()) ? c.answers[asked] : wxID_NO;
-                    ++asked;
-                }
-                wxCommandEvent click(wxEVT_BUTTON, button);
-                click.SetEventObject(d->FindWindow(button));
-                d->GetEventHandler()->ProcessEvent(click);
-            });
+            SaveScript script(c.answers);
             Command(ID_FILE_SAVE_CHANGES);
             ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress(); }));
             ASSERT_TRUE(WaitForCompare(f));
             Pump();
             ASSERT_TRUE(WaitForCompare(f));
         }
-        EXPECT_EQ(asked, static_cast<int>(c.answers.size()));
+        EXPECT_EQ(open.asked, static_cast<int>(c.answers.size()));
         EXPECT_EQ(open.most, 1) << "a question was asked inside another";
         EXPECT_EQ(Bytes(leftPath_), kLeftOnDisk);
         EXPECT_EQ(Bytes(rightPath_), c.rightAfter);
