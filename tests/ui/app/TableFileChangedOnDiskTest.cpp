@@ -39,6 +39,20 @@ protected:
         Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
         return Cell(f, 1, 2, 1) == "plum" ? f : nullptr;
     }
+    // The same with side 2 holding side 1's amount of row 3 too, and both files then changed by another program.
+    vdMDIChildFrame* BothMergedBothChanged()
+    {
+        vdMDIChildFrame* f = TablesWithMerge();
+        if (!f)
+            return nullptr;
+        PickCellOnBoth(f, 1, 3, 2);
+        Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+        if (Cell(f, 2, 3, 2) != "7")
+            return nullptr;
+        RewriteElsewhere(leftPath_, kLeftOnDisk);
+        RewriteElsewhere(rightPath_, kRightOnDisk);
+        return f;
+    }
     // The save command with the changed-file question answered as told; the number of times it was asked.
     int SaveAnswering(vdMDIChildFrame* f, int answer)
     {
@@ -129,14 +143,8 @@ TEST_F(TableFileChangedOnDisk, ASaveOfOneSideLeavesAChangeToTheOtherFileToBeAske
 // and its file, the other is written; the next save asks about the first again.
 TEST_F(TableFileChangedOnDisk, SavingBothSidesAsksAboutEachChangedFile)
 {
-    vdMDIChildFrame* f = TablesWithMerge();
+    vdMDIChildFrame* f = BothMergedBothChanged();
     ASSERT_NE(f, nullptr);
-    // Side 2 takes side 1's amount of row 3.
-    PickCellOnBoth(f, 1, 3, 2);
-    Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
-    ASSERT_EQ(Cell(f, 2, 3, 2), "7");
-    RewriteElsewhere(leftPath_, kLeftOnDisk);
-    RewriteElsewhere(rightPath_, kRightOnDisk);
     int asked = 0;
     {
         SaveScript script({kClosed, wxID_NO});
@@ -231,13 +239,8 @@ TEST_F(TableFileChangedOnDisk, SavingBothChangedSidesNeverWritesASideReadAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vdMDIChildFrame* f = TablesWithMerge();
+        vdMDIChildFrame* f = BothMergedBothChanged();
         ASSERT_NE(f, nullptr);
-        PickCellOnBoth(f, 1, 3, 2);
-        Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
-        ASSERT_EQ(Cell(f, 2, 3, 2), "7");
-        RewriteElsewhere(leftPath_, kLeftOnDisk);
-        RewriteElsewhere(rightPath_, kRightOnDisk);
         OpenQuestions open(false);
         {
             SaveScript script(c.answers);
