@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -291,8 +292,12 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
     const int side = InputSideOf(path);
     if (side == 0)
         return true;
-    const std::array<stInputNow, 3> inputs = InputsNow(*this, d, false);
     const auto target = static_cast<std::size_t>(vd::ZeroBasedOf(side));
+    // Read again by an earlier answer of this command, the side's file is what the session shows next: what it
+    // would write now is the table or text that answer threw away.
+    if (m_uReadAgainBySave & (1u << target))
+        return false;
+    const std::array<stInputNow, 3> inputs = InputsNow(*this, d, false);
     if (!inputs[target].changed && !m_bWriteUnconfirmed[target])
         return true;
     int answer = 0;
@@ -316,10 +321,27 @@ bool vdCompareSession::MayWriteOverInput(const std::wstring& path)
         if (s == side || (all && inputs[slot].changed)) {
             Record(d, slot, inputs[slot].time, inputs[slot].size);
             ReloadChangedSide(s);
+            if (m_nSaveCommands > 0)
+                m_uReadAgainBySave |= 1u << slot;
         }
     }
-    RefreshAfterReload(true);
+    if (m_nSaveCommands > 0)
+        m_bRefreshAfterSave = true;
+    else
+        RefreshAfterReload(true);
     return false;
+}
+
+void vdCompareSession::BeginSaveCommand() { ++m_nSaveCommands; }
+
+void vdCompareSession::EndSaveCommand()
+{
+    if (m_nSaveCommands == 0 || --m_nSaveCommands > 0)
+        return;
+    m_uReadAgainBySave = 0;
+    // Every question of the command has been answered: the compare queued now runs before anything else.
+    if (std::exchange(m_bRefreshAfterSave, false))
+        RefreshAfterReload(true);
 }
 
 bool vdCompareSession::CheckActiveSessionDates()

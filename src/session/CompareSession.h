@@ -239,6 +239,8 @@ public:
     // disk, are written without a question.
     bool MayWriteOverInput(const std::wstring& path) override;
     void RecordInputTime(const std::wstring& path) override;
+    void BeginSaveCommand() override;
+    void EndSaveCommand() override;
     // Records the inputs' times as a compare reads their files, as opening a text file does, so that another
     // program's later change is asked about; nothing while a check that may ask is under way.
     void RecordTimesOnRead();
@@ -254,6 +256,10 @@ public:
     int m_bAll = 0;
     // Per side: a save over another program's change was not answered, so the next save asks again.
     bool m_bWriteUnconfirmed[3] = {};
+    // The save commands under way, the sides they read again (bit 0 side 1), and whether a compare is owed.
+    int m_nSaveCommands = 0;
+    unsigned m_uReadAgainBySave = 0;
+    bool m_bRefreshAfterSave = false;
 
     // Files offered for and picked into the panes before they are loaded.
     stFilesToLoad m_stFilesToLoad;

@@ -54,6 +54,10 @@ bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstr
         why = vdArchivePanes::AbandonedCopyReason(target) + L"\n\n" + Tr("Save it under another name.");
         return false;
     }
+    // Asked only about a write that would happen: another program's change to the file since the session read it
+    // is not written over unasked. What the user chose instead (reading it again, no answer) needs no message.
+    if (m_pFrame && !m_pFrame->MayWriteOverInput(target))
+        return false;
     bool written;
     if (m_TableWrapper.GetRealRowCount(vd::ZeroBasedOf(side)) != 0) {
         // The file about to be replaced is kept first when the user wants backups; without it the old file
@@ -88,10 +92,7 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
     const std::wstring previous = &sFileName == &sNewName ? std::wstring() : sFileName;
     const std::wstring target = sNewName.substr(0, kMaxPath);
     std::wstring why = target.empty() ? Tr("Cannot write to destination file !") : std::wstring();
-    // Another program's change to the file since the session read it is not written over unasked; what the
-    // user chose instead (reading it again, or no answer) has nothing more to tell.
-    const bool refused = !target.empty() && m_pFrame && !m_pFrame->MayWriteOverInput(target);
-    if (target.empty() || refused || !WriteSide(btFrameNum, target, previous, why)) {
+    if (target.empty() || !WriteSide(btFrameNum, target, previous, why)) {
         // Nothing counts as saved: the side keeps its name, its merges and their undo. An empty reason was
         // told by the step that failed.
         iMsgBoxRet = *pnResult = kAnswerCancel;
@@ -210,6 +211,7 @@ bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/, unsigned char sides, bool
                              (sides & 2) && ((mask & 2) || m_nLR_Undo > 0)};
     // A side answered No keeps its changes until every side is answered: a Cancel after it leaves it as it was.
     bool declined[2] = {};
+    const vd::SaveCommand saving(m_pFrame);
     for (unsigned char side = 1; side <= 2; ++side) {
         if (!changed[side - 1])
             continue;

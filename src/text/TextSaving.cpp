@@ -16,6 +16,7 @@
 #include "foundation/files/UniqueNames.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/ForbidChangeDetection.h"
+#include "foundation/services/SessionContext.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
@@ -204,6 +205,8 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         return;
     if (!m_tm.m_bIsGitModeOnCreate && !m_tm.m_pParentSession->ChooseFilesToSave(choice))
         return;
+    // A pane read again by an answer to one pane's question is not written over by a later pane's write.
+    const vd::SaveCommand saving(m_tm.m_pParentSession->GetTextContext());
     for (int slot = 0; slot < 3; ++slot) {
         // A pane without a file has nothing to write, whatever name was typed beside it.
         choice.save[slot] = choice.save[slot] && present[slot];

@@ -53,6 +53,11 @@ public:
     // The session read or wrote the file at path itself: when it is an input's, its time now is the one a later
     // check compares with, and a save question about it left unanswered is settled. Other inputs keep theirs.
     virtual void RecordInputTime(const std::wstring& /*path*/) {}
+    // A command that may write several inputs runs between these two (SaveCommand holds them; commands nest): an
+    // input read again in place of one of its writes is not written by a later one, and the compare after the
+    // reload starts once the outermost command is over, not inside a later question of the same command.
+    virtual void BeginSaveCommand() {}
+    virtual void EndSaveCommand() {}
     // Makes the backup of a file about to be overwritten, as the application's backup settings say: 1 done
     // or not wanted, 0 failed (the user was told). A saver stops on 0, so the file keeps its old bytes.
     // Without a session there are no backup settings, and so no backup is wanted.
@@ -64,6 +69,26 @@ public:
     // Scratch files are the session's temporary files that the engine deletes itself.
     bool MakeScratchFile(std::wstring& fileName) final { return CreateEmptyTempFile(fileName, 0); }
     int StopState() const final { return SessionAbortState(); }
+};
+
+// Holds a session's save command open for as long as it lives; without a session there is nothing to hold.
+class SaveCommand {
+public:
+    explicit SaveCommand(SessionContext* session) : m_session(session)
+    {
+        if (m_session)
+            m_session->BeginSaveCommand();
+    }
+    ~SaveCommand()
+    {
+        if (m_session)
+            m_session->EndSaveCommand();
+    }
+    SaveCommand(const SaveCommand&) = delete;
+    SaveCommand& operator=(const SaveCommand&) = delete;
+
+private:
+    SessionContext* m_session;
 };
 
 // Progress records start from the session's id and abort state; work without a session (null) shows none and is

@@ -2,7 +2,9 @@
 // about it; shared by the text and table sessions' tests.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,17 +33,19 @@ inline void RewriteElsewhere(const std::string& path, const std::string& text)
 // The answers to the changed-file question a save asks: the dialog's button, or kClosed for its frame's close box.
 inline constexpr int kClosed = -1;
 
-// Answers the "Save files" dialog with OK and the changed-file question as told, counting the questions and
-// keeping the message of each.
+// Answers the "Save files" dialog with OK and the changed-file questions as told, in turn (the last answer
+// for any later one), counting the questions and keeping the message of each.
 class SaveScript {
 public:
-    explicit SaveScript(int changedAnswer)
-        : script_([this, changedAnswer](wxDialog* d) {
+    explicit SaveScript(int changedAnswer) : SaveScript(std::vector<int>{changedAnswer}) {}
+    explicit SaveScript(std::vector<int> answers)
+        : script_([this, answers](wxDialog* d) {
               if (!dynamic_cast<CCDetectFilesOnChage*>(d)) {
                   wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
                   d->GetEventHandler()->ProcessEvent(ok);
                   return;
               }
+              const int changedAnswer = answers[std::min(static_cast<std::size_t>(asked), answers.size() - 1)];
               ++asked;
               // The message breaks a path every few dozen characters, wherever the temporary folder puts it.
               std::wstring message = static_cast<CCDetectFilesOnChage*>(d)->m_lblMessage->GetLabel().ToStdWstring();

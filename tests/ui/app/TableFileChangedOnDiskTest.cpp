@@ -2,15 +2,19 @@
 // first, and writing one side leaves a change to the other side's file to be asked about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ChangedFileAnswers.h"
 #include "TableSessionFixture.h"
 #include "commands/CommandIds.h"
+#include "support/DocumentFixtures.h"
 #include "support/ModalClicks.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypeIntoFileChooser.h"
 
 namespace vdtest {
 namespace {
@@ -34,6 +38,20 @@ protected:
         PickCellOnBoth(f, 2, 2, 1);
         Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
         return Cell(f, 1, 2, 1) == "plum" ? f : nullptr;
+    }
+    // The same with side 2 holding side 1's amount of row 3 too, and both files then changed by another program.
+    vdMDIChildFrame* BothMergedBothChanged()
+    {
+        vdMDIChildFrame* f = TablesWithMerge();
+        if (!f)
+            return nullptr;
+        PickCellOnBoth(f, 1, 3, 2);
+        Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+        if (Cell(f, 2, 3, 2) != "7")
+            return nullptr;
+        RewriteElsewhere(leftPath_, kLeftOnDisk);
+        RewriteElsewhere(rightPath_, kRightOnDisk);
+        return f;
     }
     // The save command with the changed-file question answered as told; the number of times it was asked.
     int SaveAnswering(vdMDIChildFrame* f, int answer)
@@ -125,28 +143,15 @@ TEST_F(TableFileChangedOnDisk, ASaveOfOneSideLeavesAChangeToTheOtherFileToBeAske
 // and its file, the other is written; the next save asks about the first again.
 TEST_F(TableFileChangedOnDisk, SavingBothSidesAsksAboutEachChangedFile)
 {
-    vdMDIChildFrame* f = TablesWithMerge();
+    vdMDIChildFrame* f = BothMergedBothChanged();
     ASSERT_NE(f, nullptr);
-    // Side 2 takes side 1's amount of row 3.
-    PickCellOnBoth(f, 1, 3, 2);
-    Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
-    ASSERT_EQ(Cell(f, 2, 3, 2), "7");
-    RewriteElsewhere(leftPath_, kLeftOnDisk);
-    RewriteElsewhere(rightPath_, kRightOnDisk);
     int asked = 0;
     {
-        ModalScript script([&](wxDialog* d) {
-            const int button = !dynamic_cast<CCDetectFilesOnChage*>(d) ? wxID_OK : ++asked == 1 ? kClosed : wxID_NO;
-            if (button == kClosed) {
-                d->Close();
-                return;
-            }
-            wxCommandEvent click(wxEVT_BUTTON, button);
-            d->GetEventHandler()->ProcessEvent(click);
-        });
+        SaveScript script({kClosed, wxID_NO});
         Command(ID_FILE_SAVE_CHANGES);
         ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress(); }));
         ASSERT_TRUE(WaitForCompare(f));
+        asked = script.asked;
     }
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Bytes(leftPath_), kLeftOnDisk);
@@ -184,6 +189,155 @@ TEST_F(TableFileChangedOnDisk, ASaveOnCloseOverAChangedFileThatIsNotWrittenKeeps
         EXPECT_EQ(script.asked, 1);
     }
     EXPECT_EQ(Bytes(leftPath_), kMergedLeft);
+}
+
+// Counts the changed-file questions, and those open at once: one asked inside another's wait is a second
+// command run before the first has ended. Alone, it answers each No (the view is kept) before it is shown.
+class OpenQuestions : public wxModalDialogHook {
+public:
+    explicit OpenQuestions(bool answered = true) : answered_(answered) { Register(); }
+    ~OpenQuestions() override { Unregister(); }
+    int asked = 0;
+    int most = 0;
+
+protected:
+    int Enter(wxDialog* d) override
+    {
+        if (!dynamic_cast<CCDetectFilesOnChage*>(d))
+            return wxID_NONE;
+        ++asked;
+        if (answered_)
+            return wxID_CANCEL;
+        most = std::max(most, ++open_);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* d) override
+    {
+        if (!answered_ && dynamic_cast<CCDetectFilesOnChage*>(d))
+            --open_;
+    }
+
+private:
+    bool answered_;
+    int open_ = 0;
+};
+
+// Both sides merged and both files changed by another program, both saved: a side read again by one answer is
+// never written by the same save, and the compare after it waits until the save's last question is answered.
+TEST_F(TableFileChangedOnDisk, SavingBothChangedSidesNeverWritesASideReadAgain)
+{
+    const char* const mergedRight = "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwi,7\n";
+    struct Case {
+        const char* name;
+        std::vector<int> answers; // to the changed-file questions, in turn
+        const char* rightAfter;
+        const char* rightQtyAfter; // side 2's amount of row 3 afterwards
+    };
+    const Case cases[] = {
+        {"All reads both again", {CCDetectFilesOnChage::kAllId}, kRightOnDisk, "9"},
+        {"Yes reads the left again, No writes the right", {wxID_OK, wxID_NO}, mergedRight, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = BothMergedBothChanged();
+        ASSERT_NE(f, nullptr);
+        OpenQuestions open(false);
+        {
+            SaveScript script(c.answers);
+            Command(ID_FILE_SAVE_CHANGES);
+            ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress(); }));
+            ASSERT_TRUE(WaitForCompare(f));
+            Pump();
+            ASSERT_TRUE(WaitForCompare(f));
+        }
+        EXPECT_EQ(open.asked, static_cast<int>(c.answers.size()));
+        EXPECT_EQ(open.most, 1) << "a question was asked inside another";
+        EXPECT_EQ(Bytes(leftPath_), kLeftOnDisk);
+        EXPECT_EQ(Bytes(rightPath_), c.rightAfter);
+        EXPECT_TRUE(PumpUntil([&] { return Cell(f, 1, 3, 1) == "fig"; })) << Cell(f, 1, 3, 1);
+        EXPECT_EQ(Cell(f, 2, 3, 2), c.rightQtyAfter);
+        EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "nothing is left to save";
+        DestroyFrame();
+    }
+}
+
+// A sheet is written out as a CSV file beside its workbook: the workbook, changed on disk meanwhile, is never
+// asked about (a save into it is refused before any question) nor written, and the CSV file is the side's file
+// watched from then on.
+TEST_F(TableFileChangedOnDisk, ASheetSavedAsCsvLeavesItsWorkbookAloneAndWatchesTheCsv)
+{
+    const std::filesystem::path book = dir_.path() / "book.xlsx";
+    ASSERT_TRUE(MakeXlsx(book, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'pear'"}}}}));
+    const std::string right = Write("plain.csv", "id,name\n1,apple\n2,plum\n");
+    vdMDIChildFrame* f = TablesAt(book.string(), right);
+    ASSERT_NE(f, nullptr);
+    PickCellOnBoth(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "plum");
+    RewriteElsewhere(book.string(), Bytes(book.string()));
+    const std::string workbook = Bytes(book.string());
+    RewriteElsewhere(right, "id,name\n1,apple\n2,plum\n3,fig\n");
+    {
+        SaveScript script(wxID_NO);
+        std::wstring name = Mode(f).GetFileName(1);
+        int answer = 0, result = 0;
+        const std::size_t told = yes_.messages.size();
+        EXPECT_FALSE(Mode(f).SaveFileAs(name, name, 1, answer, &result, true));
+        Pump();
+        EXPECT_EQ(script.asked, 0) << "a write refused anyway was asked about";
+        ASSERT_EQ(yes_.messages.size(), told + 1);
+        EXPECT_NE(yes_.messages.back().find(L"cannot be saved into its workbook"), std::wstring::npos);
+    }
+    int asked = 0;
+    {
+        SaveScript script(wxID_NO);
+        Command(ID_FILE_SAVE_CHANGES);
+        ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress(); }));
+        for (const std::wstring& message : script.named)
+            EXPECT_EQ(message.find(L"book.xlsx"), std::wstring::npos) << "the workbook is not written";
+        asked = script.asked;
+    }
+    EXPECT_EQ(Bytes(book.string()), workbook);
+    const std::string csv = book.string() + ".csv";
+    ASSERT_TRUE(std::filesystem::exists(csv));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(csv).ToStdWstring());
+    EXPECT_EQ(asked + Activate(f, wxID_CANCEL), 1) << "the plain side's change is asked about once, the workbook's not";
+    // Another program writes the CSV file: the next save over it asks.
+    const std::string elsewhere = "id\tname\n1\tapple\n2\tquince\n";
+    RewriteElsewhere(csv, elsewhere);
+    PickCellOnBoth(f, 2, 1, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    EXPECT_EQ(SaveAnswering(f, kClosed), 1);
+    EXPECT_EQ(Bytes(csv), elsewhere);
+}
+
+// Save As of side 1 to a new file: side 2's change on disk is still asked about once, the file side 1 was read
+// from is no input any more, and the new file is watched.
+TEST_F(TableFileChangedOnDisk, SaveAsToANewFileWatchesTheNewFileAndStillAsksAboutTheOther)
+{
+    vdMDIChildFrame* f = TablesWithMerge();
+    ASSERT_NE(f, nullptr);
+    RewriteElsewhere(rightPath_, kRightOnDisk);
+    const std::string oldLeft = leftPath_;
+    const std::string stem = (std::filesystem::path(rightPath_).parent_path() / "savedas").string();
+    PickRow(f, 1, 3);
+    int asked = 0;
+    {
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+        OpenQuestions questions;
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(chooser.shown, 1);
+        Pump();
+        asked = questions.asked;
+    }
+    ASSERT_EQ(Bytes(stem + ".csv"), kMergedLeft);
+    EXPECT_EQ(Bytes(oldLeft), kLeft);
+    EXPECT_EQ(Bytes(rightPath_), kRightOnDisk);
+    EXPECT_EQ(asked + Activate(f, wxID_CANCEL), 1) << "the right file's change is asked about once";
+    RewriteElsewhere(oldLeft, kLeftOnDisk);
+    EXPECT_EQ(Activate(f, wxID_CANCEL), 0) << "the old left file is no input";
+    RewriteElsewhere(stem + ".csv", kLeftOnDisk);
+    EXPECT_EQ(Activate(f, wxID_CANCEL), 1) << "the new left file is watched";
 }
 
 // A file deleted on disk meanwhile has nothing to lose: the save writes it again without the question.

@@ -15,6 +15,7 @@
 #include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/files/UniqueNames.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/services/SessionContext.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
@@ -177,6 +178,8 @@ void vdTableView::SaveTables()
             _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
         return;
     }
+    // A side read again by an answer to the first side's question is not written over by the second's write.
+    const vd::SaveCommand saving(&m_frame);
     for (int side = 1; side <= 2; ++side) {
         const int slot = vd::ZeroBasedOf(side);
         if (!choice.save[slot] || choice.names[slot].empty())
