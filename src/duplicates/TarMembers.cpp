@@ -104,20 +104,26 @@ bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString&
     return true;
 }
 
-bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath)
+size_t FindTarArchive(const wxString& sPath)
 {
     for (size_t at = FindTarSlash(sPath, 0); at != wxString::npos; at = FindTarSlash(sPath, at + 1)) {
-        const wxString tar = sPath.substr(0, at + 4);
         struct stat st;
-        if (stat(tar.fn_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-            sTarPath = tar;
-            sInsidePath = sPath.substr(at + 5);
-            while (sInsidePath.EndsWith("/"))
-                sInsidePath.RemoveLast();
-            return true;
-        }
+        if (stat(sPath.substr(0, at + 4).fn_str(), &st) == 0 && S_ISREG(st.st_mode))
+            return at;
     }
-    return false;
+    return wxString::npos;
+}
+
+bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath)
+{
+    const size_t at = FindTarArchive(sPath);
+    if (at == wxString::npos)
+        return false;
+    sTarPath = sPath.substr(0, at + 4);
+    sInsidePath = sPath.substr(at + 5);
+    while (sInsidePath.EndsWith("/"))
+        sInsidePath.RemoveLast();
+    return true;
 }
 
 bool ListTarMembers(const wxString& sArchive, std::vector<TarMember>& members)
