@@ -92,16 +92,25 @@ size_t FindTarSlash(const wxString& s, size_t from)
     return wxString::npos;
 }
 
-bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath)
+namespace {
+
+// The path split at the ".tar" beginning at `at`: the archive and the member's path inside it (no trailing "/").
+bool SplitAt(const wxString& sPath, size_t at, wxString& sTarPath, wxString& sInsidePath)
 {
-    const size_t at = sMemberPath.find(".tar/");
     if (at == wxString::npos)
         return false;
-    sTarPath = sMemberPath.substr(0, at + 4);
-    sInsidePath = sMemberPath.substr(at + 5);
+    sTarPath = sPath.substr(0, at + 4);
+    sInsidePath = sPath.substr(at + 5);
     while (sInsidePath.EndsWith("/"))
         sInsidePath.RemoveLast();
     return true;
+}
+
+} // namespace
+
+bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath)
+{
+    return SplitAt(sMemberPath, sMemberPath.find(".tar/"), sTarPath, sInsidePath);
 }
 
 size_t FindTarArchive(const wxString& sPath)
@@ -116,14 +125,7 @@ size_t FindTarArchive(const wxString& sPath)
 
 bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath)
 {
-    const size_t at = FindTarArchive(sPath);
-    if (at == wxString::npos)
-        return false;
-    sTarPath = sPath.substr(0, at + 4);
-    sInsidePath = sPath.substr(at + 5);
-    while (sInsidePath.EndsWith("/"))
-        sInsidePath.RemoveLast();
-    return true;
+    return SplitAt(sPath, FindTarArchive(sPath), sTarPath, sInsidePath);
 }
 
 bool ListTarMembers(const wxString& sArchive, std::vector<TarMember>& members)
