@@ -306,7 +306,10 @@ void vdxFDUtils::GetShortenPath(wxString& sPath, int nWidth, const std::function
         bool removed = false;
     };
     // A member of a tar archive is told by the archive's name as much as by its own: neither gives way.
-    const size_t tar = FindTarSlash(whole, 0);
+    // A path whose archive is not on disk (gone since it was searched) is told by its first ".tar/" alone.
+    size_t tar = FindTarArchive(whole);
+    if (tar == wxString::npos)
+        tar = FindTarSlash(whole, 0);
     const size_t archiveEnd = tar == wxString::npos ? wxString::npos : tar + 5;
     std::vector<Segment> segments;
     size_t start = 0;

@@ -92,32 +92,40 @@ size_t FindTarSlash(const wxString& s, size_t from)
     return wxString::npos;
 }
 
-bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath)
+namespace {
+
+// The path split at the ".tar" beginning at `at`: the archive and the member's path inside it (no trailing "/").
+bool SplitAt(const wxString& sPath, size_t at, wxString& sTarPath, wxString& sInsidePath)
 {
-    const size_t at = sMemberPath.find(".tar/");
     if (at == wxString::npos)
         return false;
-    sTarPath = sMemberPath.substr(0, at + 4);
-    sInsidePath = sMemberPath.substr(at + 5);
+    sTarPath = sPath.substr(0, at + 4);
+    sInsidePath = sPath.substr(at + 5);
     while (sInsidePath.EndsWith("/"))
         sInsidePath.RemoveLast();
     return true;
 }
 
-bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath)
+} // namespace
+
+bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath)
+{
+    return SplitAt(sMemberPath, sMemberPath.find(".tar/"), sTarPath, sInsidePath);
+}
+
+size_t FindTarArchive(const wxString& sPath)
 {
     for (size_t at = FindTarSlash(sPath, 0); at != wxString::npos; at = FindTarSlash(sPath, at + 1)) {
-        const wxString tar = sPath.substr(0, at + 4);
         struct stat st;
-        if (stat(tar.fn_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-            sTarPath = tar;
-            sInsidePath = sPath.substr(at + 5);
-            while (sInsidePath.EndsWith("/"))
-                sInsidePath.RemoveLast();
-            return true;
-        }
+        if (stat(sPath.substr(0, at + 4).fn_str(), &st) == 0 && S_ISREG(st.st_mode))
+            return at;
     }
-    return false;
+    return wxString::npos;
+}
+
+bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath)
+{
+    return SplitAt(sPath, FindTarArchive(sPath), sTarPath, sInsidePath);
 }
 
 bool ListTarMembers(const wxString& sArchive, std::vector<TarMember>& members)

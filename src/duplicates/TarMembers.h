@@ -17,8 +17,10 @@ size_t FindTarSlash(const wxString& s, size_t from);
 // A member's path split at its first ".tar/": the archive and the member's path inside it (no trailing "/");
 // false when the path holds no ".tar/".
 bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath);
-// The split of a member path at the first ".tar/" (in any case) whose archive part is a regular file, so that a
-// folder named like an archive is passed over; false for a path that is no member.
+// Where the archive's ".tar" begins in a member's path: the first ".tar/" (in any case) whose archive part is a
+// regular file, so that a folder named like an archive is passed over; npos for a path that is no member.
+size_t FindTarArchive(const wxString& sPath);
+// The split of a member path at the archive FindTarArchive finds; false for a path that is no member.
 bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath);
 
 struct TarMember {

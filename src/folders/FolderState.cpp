@@ -33,6 +33,9 @@ std::uint64_t CreateFolderStatus(int** ppNumFiles, std::uint64_t dwOwnStatus, bo
     const bool present[3] = {(dwOwnStatus & 1) != 0, (dwOwnStatus & 2) != 0, (dwOwnStatus & 4) != 0};
     const bool differs[3] = {Any(t, {0, 3, 6, 12}), Any(t, {1, 4, 7, 13}), Any(t, {2, 5, 8, 14})};
     const bool content[3] = {Any(t, {27}), Any(t, {28}), Any(t, {29})};
+    // A side holding a row left without a verdict (a pipe, an unread folder) was not wholly compared: it reads
+    // not compared rather than take the identical verdict of the sides beside it.
+    const bool unjudged[3] = {Any(t, {18}), Any(t, {19}), Any(t, {20})};
     // Taken over the present sides together.
     bool identical = false, sameTime = false, permissions = false;
     for (int side = 0; side < 3; ++side) {
@@ -47,7 +50,7 @@ std::uint64_t CreateFolderStatus(int** ppNumFiles, std::uint64_t dwOwnStatus, bo
             return BitOf(fs::kContentDiff + side);
         if (differs[side] || sameTime)
             return BitOf(fs::kDifferent + side);
-        if (identical)
+        if (identical && !unjudged[side])
             return BitOf(fs::kIdentical + side);
         return BitOf(fs::kNoVerdict + side);
     };

@@ -70,7 +70,9 @@ TextPairs TextPairsOf(const stFolderReport& r)
         std::array<bool, 3> present{};
         int sides = 0, identical = 0;
         for (std::size_t at = 0; at < 3; ++at) {
-            present[at] = loaded[at] && codes[at] != 0 && codes[at] != kFileAbsent && codes[at] != kFolderAbsent;
+            // A side in trouble (a pipe, a file that could not be read) was never compared: its pair is the others.
+            present[at] = loaded[at] && codes[at] != 0 && codes[at] != kFileAbsent && codes[at] != kFolderAbsent &&
+                          !folderrow::Error(row, static_cast<int>(at) + 1);
             sides += present[at];
             identical += present[at] && codes[at] == kFileIdentical;
         }

@@ -27,7 +27,7 @@ void SetFolderPairReportWriter(FolderPairReportWriter writer);
 bool FolderPairsOnDisk(const vdSessionDetails& d);
 
 // The files of each shown row whose text the pair reports compare: a row the compare found to be a text file,
-// present on two or three sides and not the same on all of them, in the order the panes show the rows.
+// present and readable on two or three sides and not the same on all of them, in the order the panes show the rows.
 std::vector<std::vector<std::wstring>> FolderReportTextPairs(const stFolderReport& r);
 
 // Appends the text report of every pair to the report file through the registered writer; the pairs appended.

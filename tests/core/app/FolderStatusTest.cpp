@@ -27,6 +27,10 @@ TEST(FolderStatus, FolderBitsFromCounters)
         {"identical folders", 3, {39}, fs::kFolder | B(9) | B(10)},
         {"same time carries to both", 3, {15}, fs::kFolder | B(12) | B(13)},
         {"three-way, side 3 differs", 7, {2}, fs::kFolder | B(18) | B(19) | B(14)},
+        // A side holding a file or folder without a verdict is not identical because the others are.
+        {"three-way, a pipe on side 3 beside equal files", 7, {9, 10, 20}, fs::kFolder | B(9) | B(10) | B(20)},
+        {"an unread folder on side 1", 3, {39, 40, 48}, fs::kFolder | B(18) | B(10)},
+        {"a difference outranks no verdict", 3, {9, 10, 18, 0}, fs::kFolder | B(12) | B(10)},
         {"side 2 and 3 only, permissions", 6, {22}, fs::kFolder | B(22) | B(23)},
         {"side 3 only, permissions", 4, {23}, fs::kFolder | B(23)},
         {"no side present", 0, {3}, fs::kFolder},

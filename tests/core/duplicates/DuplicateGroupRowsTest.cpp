@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "duplicates/DuplicateGroupRows.h"
 #include "duplicates/FDUtils.h"
 #include "support/ScopedLocale.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -89,6 +91,31 @@ TEST(ShortenPath, MiddleFoldersGiveWayToTheMarker)
         wxString path = r.path;
         vdxFDUtils::GetShortenPath(path, r.width, measure);
         EXPECT_EQ(path, r.shown) << r.path << " in " << r.width;
+    }
+}
+
+// On disk a folder may be named like an archive: the part kept is the archive the member is read from.
+TEST(ShortenPath, AMemberKeepsTheArchiveOnDiskNotAFolderNamedLikeIt)
+{
+    const auto measure = [](const wxString& s) { return s == "(...)/" ? 1 : static_cast<int>(s.length()); };
+    const struct {
+        const char* folders;
+        const char* archive; // a file, holding the member
+        const char* member;
+        const char* kept;
+    } cases[] = {
+        {"x.tar/y/z", "inner.tar", "inner.tar/f.txt", "(...)/inner.tar/f.txt"},
+        {"a/b", "OUTER.TAR", "OUTER.TAR/c/inner.tar/f.txt", "(...)/OUTER.TAR/(...)/f.txt"},
+    };
+    for (const auto& c : cases) {
+        vdtest::TempDir dir;
+        std::filesystem::create_directories(dir / c.folders);
+        dir.write(std::string(c.folders) + "/" + c.archive, "");
+        wxString path = wxString::FromUTF8((dir / c.folders).string() + "/" + c.member);
+        vdxFDUtils::GetShortenPath(path, 1, measure);
+        // The start's first two parts stay whatever the temporary folder is.
+        const std::string start = "/" + std::next(dir.path().begin())->string() + "/";
+        EXPECT_EQ(path, wxString::FromUTF8(start + c.kept)) << c.folders << "/" << c.member;
     }
 }
 

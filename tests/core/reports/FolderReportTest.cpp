@@ -770,6 +770,22 @@ TEST_F(FolderReport, AThreeWayCompareReportsEveryDifferingTextRowOnTheSidesItHas
     EXPECT_EQ(compared, expected);
 }
 
+// A pipe in a text file's place on one side has no text to compare: the pair reports take the sides the compare
+// judged, so a row equal on those has none and a row differing on them has theirs, never the pipe.
+TEST_F(FolderReport, APipeBesideATextRowIsLeftOutOfItsPairReport)
+{
+    prepareMethod(kFMSSmart, true);
+    std::vector<std::vector<std::wstring>>& compared = RecordPairs();
+    std::filesystem::create_directories(home_ / "side3");
+    for (const char* name : {"same.txt", "diff.txt"})
+        ASSERT_EQ(::mkfifo((home_ / "side3" / name).c_str(), 0600), 0);
+    CompareFolders(VD_MODE_FOLDER_3WAY,
+                   {{{"same.txt", "one\n"}, {"diff.txt", "one\n"}}, {{"same.txt", "one\n"}, {"diff.txt", "two\n"}}, {}});
+    Text();
+    const auto path = [this](int side, const char* name) { return wxString(Side(side) + name).ToStdWstring(); };
+    EXPECT_EQ(compared, (std::vector<std::vector<std::wstring>>{{path(1, "diff.txt"), path(2, "diff.txt")}}));
+}
+
 // The program's pair sessions are hidden: the branch browser's loading session, which the end of a shown
 // session's compare clears, is left alone while a folder report compares its pairs.
 TEST_F(FolderReport, ThePairSessionsLeaveTheLoadingSessionAlone)

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "FolderSessionPageFixture.h"
+#include "folders/DirModes.h"
+#include "folders/FolderRecords.h"
+#include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
+#include "session/SessionDetails.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
@@ -38,6 +42,41 @@ TEST_F(FolderThreeWayTrouble, TheReadablePairIsJudgedBesideAPipe)
         Pump();
         TakeScreenshot(std::string("folder-three-way-pipe-") + theme);
     }
+}
+
+// The folders above the pipe hold a side never compared: they read identical on the two judged sides only, so
+// hiding identical rows keeps them and the compare does not read identical.
+TEST_F(FolderThreeWayTrouble, TheFoldersAboveAPipeAreNotIdenticalOnItsSide)
+{
+    const std::string a = Tree("a", {{"d/t.txt", "same\n"}});
+    const std::string b = Tree("b", {{"d/t.txt", "same\n"}});
+    const std::string c = Tree("c", {});
+    std::filesystem::create_directories(std::filesystem::path(c) / "d");
+    ASSERT_EQ(::mkfifo((std::filesystem::path(c) / "d/t.txt").c_str(), 0644), 0);
+    vdMDIChildFrame* f = OpenTrees({"-r", a, b, c});
+    ASSERT_NE(f, nullptr);
+    vdFolderView& view = f->View<vdFolderView>();
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_NE(dm, nullptr);
+    const directory_result_file_data* d = view.GetFolderRow(2, Row(view.FolderTree(2), "d"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(std::vector<int>({d->btSt1, d->btSt2, d->btSt3}), std::vector<int>({2, 2, 13}));
+    EXPECT_EQ(dm->IsIdentical(d->dwStatus), 0);
+    EXPECT_NE(d->btAuxFlags & vd::folderstatus::kSummary, vd::folderstatus::kSummaryIdentical);
+    const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
+    ASSERT_NE(root, nullptr);
+    const std::uint64_t verdicts = std::uint64_t(0777) << vd::folderstatus::kIdentical;
+    EXPECT_EQ(root->dwStatus & (verdicts | std::uint64_t(07) << vd::folderstatus::kNoVerdict),
+              std::uint64_t(03) << vd::folderstatus::kIdentical | std::uint64_t(04) << vd::folderstatus::kNoVerdict);
+    EXPECT_EQ(dm->IsIdentical(root->dwStatus), 0);
+    // Hiding identical files and folders keeps the folder and what it holds.
+    f->GetSessionDetails()->SetFilterDirHide(1 | 32, -1);
+    view.UpdateTreeItems();
+    Pump();
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_TRUE(Row(view.FolderTree(pane), "d").IsOk()) << "pane " << pane;
+    f->GetSessionDetails()->SetFilterDirHide(0, -1);
+    view.UpdateTreeItems();
 }
 
 } // namespace

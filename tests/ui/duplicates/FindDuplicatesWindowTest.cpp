@@ -873,8 +873,6 @@ TEST_F(FindDuplicatesWindow, TheBrowseDialogFillsTheFolderFieldWithAFolderOnly)
     EXPECT_TRUE(Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->GetValue().empty());
 }
 
-// "Cancel Search" is disabled while no search runs: its label must not be drawn in the colour of the enabled
-// "Close" beside it, in the dark default theme as in the light one.
 // The texts of the columns beside the path fit them, their headers too: after a fill, in the dark and the light
 // theme, and after the list's font grows. Paths are shortened to their column instead.
 TEST_F(FindDuplicatesWindow, TheSizeAndDateColumnsFitTheirTexts)
@@ -919,6 +917,8 @@ TEST_F(FindDuplicatesWindow, TheSizeAndDateColumnsFitTheirTexts)
     EXPECT_EQ(misfits(), "") << "after the font grew";
 }
 
+// "Cancel Search" is disabled while no search runs: its label must not be drawn in the colour of the enabled
+// "Close" beside it, in the dark default theme as in the light one.
 TEST_F(FindDuplicatesWindow, ADisabledButtonsLabelIsDimmedInTheDarkAndTheLightTheme)
 {
     for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {

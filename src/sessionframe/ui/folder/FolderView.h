@@ -448,8 +448,6 @@ public:
     // The index entry of the row picked last: by its address while the rows stand, by its names from the root
     // after a compare that may have made them anew; npos when it is gone.
     std::size_t FindPickedFolderEntry();
-    // The names leading to the row picked before a compare, the root's first; empty when none was picked.
-    std::vector<std::wstring> m_pickedRowNames;
     // Selects the rows of one index entry in every pane that shows it.
     void SelectFolderEntry(std::size_t entry);
     int m_nFolderFocusLine = -1;
@@ -584,6 +582,8 @@ private:
     // The end of a folder operation's worker; `failure` is what it threw, when it did.
     void FolderOpEnded(int iMode, int iResult, int bUpdated, const std::wstring& failure);
     void CompareFoldersAfresh();
+    // The names leading to the row picked before a compare, the root's first; empty when none was picked.
+    std::vector<std::wstring> m_pickedRowNames;
     std::thread m_folderOp;
     std::unique_ptr<CDirMergeD3M> m_folderOpData;
     std::unique_ptr<vdFolderOpFrameHost> m_folderOpHost;

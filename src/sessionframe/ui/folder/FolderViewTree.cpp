@@ -711,8 +711,8 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     fill->next = start;
     // Only a fill that restores no selection, focus or expansion leaves rows for later: those move the view to
     // rows anywhere in the tree.
-    const bool firstPage = bFirstPageFirst && !m_strLastSelected1 && m_pickedRowNames.empty() && m_nFolderFocusLine < 0 && !m_bExpandAll &&
-                           !m_bCollapseAllDue;
+    const bool firstPage = bFirstPageFirst && !m_strLastSelected1 && m_pickedRowNames.empty() &&
+                           m_nFolderFocusLine < 0 && !m_bExpandAll && !m_bCollapseAllDue;
     std::size_t pageRows = 0;
     if (firstPage)
         for (int pane = 1; pane <= 3; ++pane)
