@@ -111,14 +111,16 @@ pid_t StartShell(const std::string& line, const fs::path& cwd, const ProcessEnv&
 
 std::optional<int> WaitFor(pid_t pid, std::chrono::milliseconds limit)
 {
+    // Looked at once at least: a zero limit asks whether the process has ended by now.
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
+    for (;;) {
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid)
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return std::nullopt;
 }
 
 void Stop(pid_t pid)
