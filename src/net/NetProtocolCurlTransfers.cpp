@@ -329,6 +329,12 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
         return false;
     ResetProgress();
     name_ = name;
+    // The empty file would replace one of that name, which the rows shown may have left out.
+    if (wxString taken; NameTaken(wxString(), name, taken)) {
+        errorString_ = wxString::Format(_("%s already exists on server."), taken);
+        retCode_ = vd::kTransferQuoteError;
+        return false;
+    }
     fullRemoteFilePath_ =
         BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false);
     if (!CommandSafe(fullRemoteFilePath_))

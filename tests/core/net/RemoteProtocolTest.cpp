@@ -277,7 +277,8 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
 
 // A rename onto a name the server has is refused with the name, whatever the last listing showed: an entry made
 // after it, a dotfile a plain LIST leaves out, a folder, by full path and by bare name; nothing on the server
-// changes. A free name, and one that differs in case only, still rename.
+// changes, and no new empty file takes such a name either. A free name, and one that differs in case only, still
+// rename.
 TEST_P(RemoteItems, ARenameOntoANameTheServerHasIsRefused)
 {
     const Connection& c = GetParam();
@@ -308,6 +309,12 @@ TEST_P(RemoteItems, ARenameOntoANameTheServerHasIsRefused)
         }
     }
     EXPECT_TRUE(fs::is_directory(sandbox / "sub"));
+    // A new empty file would replace such an entry the same way.
+    for (const char* taken : {"late.txt", ".hidden"}) {
+        EXPECT_FALSE(protocol->FileCreateStart(taken));
+        EXPECT_EQ(protocol->GetErrorString(), wxString::Format("%s already exists on server.", taken));
+        EXPECT_EQ(readBytes(sandbox / taken), taken);
+    }
 
     ASSERT_TRUE(protocol->RenameStart(folder + "a.txt", folder + "free.txt")) << protocol->GetErrorString();
     ASSERT_TRUE(protocol->RenameStart(folder + "free.txt", folder + "Free.txt")) << protocol->GetErrorString();
