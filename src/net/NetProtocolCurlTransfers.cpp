@@ -329,16 +329,16 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
         return false;
     ResetProgress();
     name_ = name;
+    fullRemoteFilePath_ =
+        BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false);
+    if (!CommandSafe(fullRemoteFilePath_))
+        return false;
     // The empty file would replace one of that name, which the rows shown may have left out.
     if (wxString taken; NameTaken(wxString(), name, taken)) {
         errorString_ = wxString::Format(_("%s already exists on server."), taken);
         retCode_ = vd::kTransferQuoteError;
         return false;
     }
-    fullRemoteFilePath_ =
-        BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false);
-    if (!CommandSafe(fullRemoteFilePath_))
-        return false;
     wxString prefix = name;
     for (const char c : {'/', '\\'})
         prefix.Replace(wxString(c), "_");
@@ -432,6 +432,9 @@ bool NetProtocolCurl::RenameStart(const wxString& fullOldRemotePath, const wxStr
 {
     const CommandSwitch running(command_, RenameCmd);
     if (!DoConnectionSetup(false))
+        return false;
+    // A name that cannot go into a command is refused before anything is sent.
+    if (!CommandSafe(fullOldRemotePath) || !CommandSafe(fullNewRemotePath))
         return false;
     // An FTP server renames over what has the new name, and an SFTP server refuses without saying why. The server
     // itself is asked, not a list shown earlier, which a filter or a change made since may leave without it.
