@@ -82,6 +82,18 @@ protected:
         EXPECT_TRUE(browser && PumpUntil([&] { return browser->IsShown(); }));
         return browser;
     }
+    // The browser on an account whose name filter goes to the server with each listing, starting with this one.
+    NetBrowserDialog* OpenFilteringOnServer(const wxString& listFilter = wxString())
+    {
+        korta::AccountData account = Account(kAccount, "Loopback", server_->port);
+        account[korta::keys::kFilterType] = "FilterTypeRemote";
+        if (!listFilter.empty())
+            account[korta::keys::kListFilter] = listFilter;
+        korta::AccountList accounts;
+        accounts.Insert(account);
+        manager_->SetAccountList(accounts);
+        return Open();
+    }
     // The browser on an account without its password, connected: whileHeld runs in the password question, where
     // the connection waits until the question is answered (cancelled), so every step meets the same state.
     void InPasswordQuestion(const std::function<void(NetBrowserDialog&)>& whileHeld)
@@ -512,12 +524,7 @@ TEST_P(RemoteBrowser, AnUploadAsksOnlyWhereTheServerHasTheFileAlready)
     write(here / "dir/new.txt", "new in dir");
     write(here / "same/a.txt", "a");
     write(here / "same/sub/b.txt", "b");
-    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
-    account[korta::keys::kFilterType] = "FilterTypeRemote";
-    korta::AccountList accounts;
-    accounts.Insert(account);
-    manager_->SetAccountList(accounts);
-    NetBrowserDialog* browser = Open();
+    NetBrowserDialog* browser = OpenFilteringOnServer();
     ASSERT_NE(browser, nullptr);
     Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
     ASSERT_TRUE(ListRemote(*browser, "/srv"));
@@ -625,13 +632,7 @@ TEST_P(RemoteBrowser, AnUploadAsksWhenTheRowsOrTheServerHaveTheNameInAnyCase)
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
-    account[korta::keys::kFilterType] = "FilterTypeRemote";
-    account[korta::keys::kListFilter] = "*.txt";
-    korta::AccountList accounts;
-    accounts.Insert(account);
-    manager_->SetAccountList(accounts);
-    NetBrowserDialog* browser = Open();
+    NetBrowserDialog* browser = OpenFilteringOnServer("*.txt");
     ASSERT_NE(browser, nullptr);
     Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
     // The pane asks for every entry (an SFTP listing has them all, whatever the filter).
@@ -924,12 +925,7 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
 TEST_P(RemoteBrowser, ARenameOntoANameTheRowsDoNotShowIsRefused)
 {
     OnServer({{"rn/a.txt", "a"}, {"rn/hidden.dat", "server dat"}, {"rn/dir/in.txt", "in"}});
-    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
-    account[korta::keys::kFilterType] = "FilterTypeRemote";
-    korta::AccountList accounts;
-    accounts.Insert(account);
-    manager_->SetAccountList(accounts);
-    NetBrowserDialog* browser = Open();
+    NetBrowserDialog* browser = OpenFilteringOnServer();
     ASSERT_NE(browser, nullptr);
     ASSERT_TRUE(ListRemote(*browser, "/rn"));
     wxListCtrl* remote = browser->RemoteList();

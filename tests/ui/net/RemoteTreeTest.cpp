@@ -91,6 +91,18 @@ protected:
         const std::vector<wxString> labels = Labels(*tree_, parent);
         return !labels.empty() && labels.front() == _("Retrieving directory listing...");
     }
+    // Gives the account the folder-tree display type and waits until the tree has taken it.
+    bool ShowAsFolderTree()
+    {
+        korta::AccountList list;
+        list.Insert(Account(kAccount, "Loopback", server_->port, "1"));
+        manager_->SetAccountList(list);
+        return PumpUntil([&] {
+            const auto* data =
+                AccountItem().IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(AccountItem())) : nullptr;
+            return data && data->displayType_ == 1;
+        });
+    }
     // Opens the account and waits for its listing.
     void ListAccount()
     {
@@ -176,14 +188,7 @@ TEST_P(RemoteTree, AFileOpenedFromTheTreeIsDownloadedAndAnnouncedOnce)
 
 TEST_P(RemoteTree, AFolderTreeNestsListingsUnderTheirFolders)
 {
-    korta::AccountList list;
-    list.Insert(Account(kAccount, "Loopback", server_->port, "1"));
-    manager_->SetAccountList(list);
-    ASSERT_TRUE(PumpUntil([&] {
-        const auto* data = AccountItem().IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(AccountItem()))
-                                                : nullptr;
-        return data && data->displayType_ == 1;
-    }));
+    ASSERT_TRUE(ShowAsFolderTree());
     OnServer({{"a/b/deep.txt", "d"}, {"a/A-not-a.txt", "x"}, {"top.txt", "t"}});
     ListAccount();
     ASSERT_TRUE(Shows(AccountItem(), "a"));
@@ -284,14 +289,7 @@ TEST_P(RemoteTree, NewFoldersAndFilesRenamesAndDeletionsReachTheServer)
 // already, though made after the listing, and a name with a folder in it are refused and told.
 TEST_P(RemoteTree, AnItemIsRenamedInItsOwnFolderAndOnlyOntoAFreeName)
 {
-    korta::AccountList list;
-    list.Insert(Account(kAccount, "Loopback", server_->port, "1"));
-    manager_->SetAccountList(list);
-    ASSERT_TRUE(PumpUntil([&] {
-        const auto* data = AccountItem().IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(AccountItem()))
-                                                : nullptr;
-        return data && data->displayType_ == 1;
-    }));
+    ASSERT_TRUE(ShowAsFolderTree());
     OnServer({{"fa/x.txt", "fa-x"}, {"fb/x.txt", "fb-x"}, {"fb/y.txt", "fb-y"}});
     ListAccount();
     ASSERT_TRUE(Shows(AccountItem(), "fb"));
