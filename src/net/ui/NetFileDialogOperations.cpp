@@ -469,8 +469,8 @@ void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
         const long clash = korta::FindItemByName(listRemoteFiles_, label);
         const bool plain = korta::IsPlainName(label, true);
         if ((clash >= 0 && clash != row) || !plain) {
-            SetStatus(wxString::Format(plain ? _("%s already exists on server.") : _("%s is not a name inside this folder."),
-                                       label));
+            const wxString why = plain ? _("%s already exists on server.") : _("%s is not a name inside this folder.");
+            SetStatus(wxString::Format(why, label));
             event.Veto();
             CallAfter([this, row] { listRemoteFiles_->DeleteItem(row); });
             return;

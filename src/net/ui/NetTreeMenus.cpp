@@ -261,9 +261,10 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
     // Whether the new name is taken the server answers, which a sibling this tree has not listed cannot escape.
     const korta::ServerType serverType = ServerTypeOf(entry.accountId);
     const auto inFolder = [&](const wxString& name) {
-        return entry.remotePath.empty() ? name
-                                        : wxString(korta::BuildPathFromParts(serverType, entry.remotePath.ToStdWstring(),
-                                                                             name.ToStdWstring(), false));
+        if (entry.remotePath.empty())
+            return name;
+        return wxString(korta::BuildPathFromParts(serverType, entry.remotePath.ToStdWstring(), name.ToStdWstring(),
+                                                  false));
     };
     if (korta::NetThreadFileBased* thread = GetThread(entry.accountId))
         thread->RenameStart(inFolder(entry.name), inFolder(text), registrantId_, korta::GenerateUUID(),

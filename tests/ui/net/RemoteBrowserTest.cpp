@@ -866,9 +866,8 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
     Select(remote, {"gone.txt"});
     Menu(*browser, korta::kortaID_NET_CMD_RENAME);
     Name(remote, "renamed.txt");
-    ASSERT_TRUE(PumpUntil([&] {
-        return browser->Status()->GetStatusText(0) == wxString::Format(_("%s already exists on server."), "renamed.txt");
-    }));
+    const wxString taken = wxString::Format(_("%s already exists on server."), "renamed.txt");
+    ASSERT_TRUE(PumpUntil([&] { return browser->Status()->GetStatusText(0) == taken; }));
     ASSERT_TRUE(Idle(*browser));
     EXPECT_GE(RowOf(*remote, "gone.txt"), 0) << "the row keeps its name";
     const auto serverBytes = [&](const char* name) {
