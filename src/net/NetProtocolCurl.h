@@ -217,6 +217,12 @@ protected:
     FilePresence ProbeFile(const wxString& fullRemoteFilePath);
     // A name in the current folder, joined with the account's separator; an absolute path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
+    // RenameStart without asking first whether the new name is taken: an upload's file takes the place of the one
+    // it replaces that way.
+    bool RenameOnto(const wxString& fullOldRemotePath, const wxString& fullNewRemotePath);
+    // Whether the server has an entry, other than the one renamed (none for a new entry), under the new name, which
+    // is given in name; asked by a listing of its folder, and of the file itself where a listing may leave it out.
+    bool NameTaken(const wxString& fullOldRemotePath, const wxString& fullNewRemotePath, wxString& name);
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.
     bool RunCommands(const std::vector<ServerCommand>& commands, const wxString& success, bool progress);
     static constexpr long kReplyFileStatus = 213;

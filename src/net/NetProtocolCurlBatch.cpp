@@ -426,23 +426,23 @@ bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wx
             return false;
         return SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began, bListed);
     }
-    if (RenameStart(temporary, fullRemoteFilePath))
+    if (RenameOnto(temporary, fullRemoteFilePath))
         return true;
     // A server that will not rename over a file has the old one moved aside first, so that there is a file
     // under the name at every step: the new one takes the name, then the old one goes.
     const wxString refused = errorString_;
     const wxString aside = TemporaryUploadPath(fullRemoteFilePath);
-    if (!RenameStart(fullRemoteFilePath, aside)) {
+    if (!RenameOnto(fullRemoteFilePath, aside)) {
         RemoveRemoteFile(temporary);
         errorString_ = refused;
         return false;
     }
-    if (RenameStart(temporary, fullRemoteFilePath)) {
+    if (RenameOnto(temporary, fullRemoteFilePath)) {
         RemoveRemoteFile(aside);
         return true;
     }
     const wxString failed = errorString_;
-    if (RenameStart(aside, fullRemoteFilePath)) {
+    if (RenameOnto(aside, fullRemoteFilePath)) {
         RemoveRemoteFile(temporary);
         errorString_ = failed;
         return false;

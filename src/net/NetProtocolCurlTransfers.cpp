@@ -1,6 +1,7 @@
 // Single remote items: download and upload, create, delete, rename, server checksums, links, and the data
 // callbacks that carry file contents and listing text.
 #include <sys/stat.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -333,6 +334,12 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
         BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false);
     if (!CommandSafe(fullRemoteFilePath_))
         return false;
+    // The empty file would replace one of that name, which the rows shown may have left out.
+    if (wxString taken; NameTaken(wxString(), name, taken)) {
+        errorString_ = wxString::Format(_("%s already exists on server."), taken);
+        retCode_ = vd::kTransferQuoteError;
+        return false;
+    }
     wxString prefix = name;
     for (const char c : {'/', '\\'})
         prefix.Replace(wxString(c), "_");
@@ -426,6 +433,58 @@ bool NetProtocolCurl::FolderCreateStart(const wxString& name)
 }
 
 bool NetProtocolCurl::RenameStart(const wxString& fullOldRemotePath, const wxString& fullNewRemotePath)
+{
+    const CommandSwitch running(command_, RenameCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    // A name that cannot go into a command is refused before anything is sent.
+    if (!CommandSafe(fullOldRemotePath) || !CommandSafe(fullNewRemotePath))
+        return false;
+    // An FTP server renames over what has the new name, and an SFTP server refuses without saying why. The server
+    // itself is asked, not a list shown earlier, which a filter or a change made since may leave without it.
+    wxString taken;
+    if (NameTaken(fullOldRemotePath, fullNewRemotePath, taken)) {
+        oldName_ = fullOldRemotePath;
+        name_ = fullNewRemotePath;
+        errorString_ = wxString::Format(_("%s already exists on server."), taken);
+        retCode_ = vd::kTransferQuoteError;
+        return false;
+    }
+    return RenameOnto(fullOldRemotePath, fullNewRemotePath);
+}
+
+bool NetProtocolCurl::NameTaken(const wxString& fullOldRemotePath, const wxString& fullNewRemotePath,
+                                wxString& name)
+{
+    const wxString from = IsSftp() ? InCurrentFolder(fullOldRemotePath) : fullOldRemotePath;
+    wxString to = IsSftp() ? InCurrentFolder(fullNewRemotePath) : fullNewRemotePath;
+    while (to.length() > 1 && to.EndsWith("/"))
+        to.RemoveLast();
+    // A bare name lies in the folder listed last, where the server session stands.
+    const int slash = to.Find('/', true);
+    const wxString folder = slash == wxNOT_FOUND ? remotePath_ : to.Left(static_cast<size_t>(slash) + 1);
+    name = to.Mid(static_cast<size_t>(slash + 1));
+    if (name.empty())
+        return false;
+    // A new name that reads as the old one is listed once already, as the entry being renamed.
+    const bool retyped = RemotePathKey(from) == RemotePathKey(to);
+    FileItemList entries;
+    listNamesOnly_ = true; // the names tell; the time and size of each entry would cost a query apiece
+    FolderEntries(folder, entries);
+    listNamesOnly_ = false;
+    const auto named = std::count_if(entries.begin(), entries.end(),
+                                     [&name](const FileItem& entry) { return entry.name == name; });
+    if (named > (retyped ? 1 : 0))
+        return true;
+    // The listing leaves out what the account's LIST filter hides (a plain LIST shows no dotfiles), so the file
+    // itself is asked about; not where the answer may be the old entry's, as for a name that differs from the old
+    // one in case only on a server that ignores case.
+    if (retyped || SameRemoteName(from.AfterLast('/'), name))
+        return false;
+    return ProbeFile(to) == FilePresence::There;
+}
+
+bool NetProtocolCurl::RenameOnto(const wxString& fullOldRemotePath, const wxString& fullNewRemotePath)
 {
     const CommandSwitch running(command_, RenameCmd);
     if (!DoConnectionSetup(false))

@@ -413,8 +413,7 @@ bool RemoteBridge::RenameFile(int session, const wxString& accountId, const wxSt
         return false;
     wxString folder, name;
     SplitRemote(path, folder, name);
-    if (newName.empty() || newName.Contains("/") || newName.Contains(wxUniChar(0)) || newName == "." ||
-        newName == "..") {
+    if (!korta::IsPlainName(newName, true)) {
         error = _("The new name is no plain name.");
         return false;
     }

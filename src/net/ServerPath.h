@@ -35,6 +35,14 @@ wxString FolderHolding(const wxString& path);
 // them. For the questions before something is written over, where asking once too often is harmless.
 inline bool SameRemoteName(const wxString& a, const wxString& b) { return a.IsSameAs(b, false); }
 
+// A typed name that stays inside its folder: not empty, "." or "..", with no "/" or NUL in it; a remote one has
+// no "\\" either, which some servers take as a folder's end.
+inline bool IsPlainName(const wxString& name, bool remote)
+{
+    return !name.empty() && name != "." && name != ".." && !name.Contains("/") && !name.Contains(wxUniChar(0)) &&
+           !(remote && name.Contains("\\"));
+}
+
 // A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
 wxString SanitizePathComponent(wxString name);
 

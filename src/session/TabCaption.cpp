@@ -78,10 +78,13 @@ std::wstring CaptionForFrame(const vdCompareSession& s, int n, bool bAddAnd)
 
 } // namespace
 
-std::wstring GetTabName(const std::wstring& path)
+std::wstring GetTabName(const std::wstring& givenPath)
 {
-    if (path.empty())
+    if (givenPath.empty())
         return {};
+    // A remote address that ends in its host is named by its user information: without the password, which the
+    // tab would show and a saved session, named after the tab, would keep.
+    const std::wstring path = korta_util::RemovePasswordFromRemotePath(givenPath).ToStdWstring();
     const wxString trimmed = korta_util::AddRemoveSlashes(wxString(path), 0, 0);
     const wxString name = wxFileName(trimmed).GetFullName();
     if (!name.empty())

@@ -12,6 +12,7 @@
 
 #include "foundation/text/HexCodec.h"
 #include "net/NetThreadFileBased.h"
+#include "net/ServerPath.h"
 #include "net/ui/NetBrowserDialog.h"
 #include "net/ui/NetImages.h"
 #include "net/ui/NetTreeControl.h"
@@ -20,11 +21,6 @@
 using namespace korta;
 
 namespace {
-
-bool IsPlainName(const wxString& name, bool remote)
-{
-    return !name.empty() && name != "." && name != ".." && !name.Contains("/") && !(remote && name.Contains("\\"));
-}
 
 FileItem* RowItem(wxListCtrl* list, long row)
 {
@@ -186,17 +182,13 @@ void NetBrowserDialog::OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event)
     if (!item->newDir && !item->newFile) {
         if (cancelled || label == item->name)
             return;
+        event.Veto();
         if (!IsPlainName(label, true)) {
             SetStatus(wxString::Format(_("%s is not a name inside this folder."), label));
-            event.Veto();
             return;
         }
-        // A server renames over an entry of that name, which would be lost without a word.
-        if (FindItemByName(listRemoteFiles_, label) >= 0) {
-            SetStatus(wxString::Format(_("%s already exists on server."), label));
-            event.Veto();
-            return;
-        }
+        // The row keeps its name until the server has renamed the entry: the server refuses a name it has
+        // already, which this list, filtered or older, may not show.
         if (NetThreadFileBased* thread = GetThread()) {
             CloseToAbort();
             // By the bytes the row was listed in: its twin, which reads alike, keeps its name.

@@ -467,8 +467,10 @@ void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
             return;
         }
         const long clash = korta::FindItemByName(listRemoteFiles_, label);
-        if (clash >= 0 && clash != row) {
-            SetStatus(wxString::Format(_("%s already exists on server."), label));
+        const bool plain = korta::IsPlainName(label, true);
+        if ((clash >= 0 && clash != row) || !plain) {
+            const wxString why = plain ? _("%s already exists on server.") : _("%s is not a name inside this folder.");
+            SetStatus(wxString::Format(why, label));
             event.Veto();
             CallAfter([this, row] { listRemoteFiles_->DeleteItem(row); });
             return;
@@ -485,12 +487,13 @@ void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
     }
     if (cancelled || label == entry->name)
         return;
-    // A server renames over an entry of that name, which would be lost without a word.
-    if (korta::FindItemByName(listRemoteFiles_, label) >= 0) {
-        SetStatus(wxString::Format(_("%s already exists on server."), label));
-        event.Veto();
+    event.Veto();
+    if (!korta::IsPlainName(label, true)) {
+        SetStatus(wxString::Format(_("%s is not a name inside this folder."), label));
         return;
     }
+    // The row keeps its name until the server has renamed the entry: the server refuses a name it has already,
+    // which this list, filtered or older, may not show.
     if (korta::NetThreadFileBased* thread = GetThread()) {
         CloseToAbort();
         // By the bytes the row was listed in: its twin, which reads alike, keeps its name.

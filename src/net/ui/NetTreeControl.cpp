@@ -9,7 +9,9 @@
 #include <wx/filename.h>
 
 #include "foundation/services/MessageSink.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/text/HexCodec.h"
+#include "foundation/ui/MessageBox.h"
 #include "net/FileItemText.h"
 #include "net/NetEvents.h"
 #include "net/ui/EventPayload.h"
@@ -292,9 +294,7 @@ void NetTreeControl::MergeListing(const NetEventData& data)
     if (displayType == 1) {
         wxArrayString dirs;
         netManager_->ParsePathToDirs(data.accountId_, data.remotePath_ + "/", dirs);
-        const std::unique_ptr<korta::Account> settings(accountList_->GetAccount(data.accountId_));
-        const auto* ftp = dynamic_cast<const korta::AccountFTP*>(settings.get());
-        const korta::ServerType serverType = ftp ? ftp->GetServerType() : korta::ServerTypeAuto;
+        const korta::ServerType serverType = ServerTypeOf(data.accountId_);
         wxString path = "/";
         for (const wxString& name : dirs) {
             if (name.empty())
@@ -410,6 +410,9 @@ void NetTreeControl::OnRelistResponse(wxCommandEvent& event)
     const auto payload = korta::TakePayload(event, data);
     if (!data)
         return;
+    // A renamed item showed its new name at once: a refusal is told, and the listing shows the server's names.
+    if (event.GetId() == korta::kortaID_NET_PROTOCOL_RENAME && !data->success_ && !data->canceled_)
+        Tell(data->error_);
     // Whatever the outcome, the server's own state is shown.
     if (const wxTreeItemId account = GetAccountItem(data->accountId_); account.IsOk())
         OnRemoteListDirectory(account);
@@ -445,6 +448,24 @@ void NetTreeControl::OnAccountEvent(wxCommandEvent& event)
     DeleteAllItems();
     AddRoot("Remote");
     LoadAccountsToTree();
+}
+
+korta::ServerType NetTreeControl::ServerTypeOf(const wxString& accountId) const
+{
+    const std::unique_ptr<korta::Account> account(accountList_->GetAccount(accountId));
+    const auto* ftp = dynamic_cast<const korta::AccountFTP*>(account.get());
+    return ftp ? ftp->GetServerType() : korta::ServerTypeAuto;
+}
+
+void NetTreeControl::Tell(const wxString& message)
+{
+    const vd::PromptOwner owner(wxGetTopLevelParent(this));
+    vd::GetPrompt().MessageBox(message.ToStdWstring(), std::wstring(), wxOK | wxICON_ERROR);
+}
+
+void NetTreeControl::TellLater(const wxString& message)
+{
+    CallAfter([this, message] { Tell(message); });
 }
 
 bool NetTreeControl::AddressOf(const FileItem& entry, wxString& url) const

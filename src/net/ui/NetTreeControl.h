@@ -13,6 +13,7 @@
 
 #include "net/FileItem.h"
 #include "net/NetManager.h"
+#include "net/ServerType.h"
 #include "net/accounts/AccountList.h"
 
 namespace korta {
@@ -117,6 +118,11 @@ protected:
     bool ListItem(const wxTreeItemId& item, const korta::FileItem& entry, bool expandAccount);
     // The remote address of an entry, folders with "/" at their end; false for rows that name no remote place.
     bool AddressOf(const korta::FileItem& entry, wxString& url) const;
+    korta::ServerType ServerTypeOf(const wxString& accountId) const;
+    // The tree has no status line: what the user must know is told in a message box over its window; later, out
+    // of a handler the toolkit is still running for an item.
+    void Tell(const wxString& message);
+    void TellLater(const wxString& message);
     // Whether the item is still in the tree below under.
     bool Holds(const wxTreeItemId& under, const wxTreeItemId& item) const;
 

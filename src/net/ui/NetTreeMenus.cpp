@@ -8,6 +8,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/text/HexCodec.h"
 #include "net/NetThreadFileBased.h"
+#include "net/ServerPath.h"
 #include "net/accounts/AccountEventData.h"
 #include "net/ui/NetImages.h"
 #include "net/ui/NetTreeControl.h"
@@ -228,9 +229,13 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
     const FileItem entry = data->fileItem_;
     const wxString text = event.GetLabel();
     const bool cancelled = event.IsEditCancelled();
+    const bool plain = cancelled || korta::IsPlainName(text, true);
+    if (!plain)
+        TellLater(wxString::Format(_("%s is not a name inside this folder."), text));
     if (entry.newDir || entry.newFile) {
         const wxTreeItemId account = GetAccountItem(entry.accountId);
-        if (cancelled || text == entry.name || (account.IsOk() && korta::FindItemByName(account, this, text).IsOk())) {
+        if (cancelled || !plain || text == entry.name ||
+            (account.IsOk() && korta::FindItemByName(account, this, text).IsOk())) {
             event.Veto();
             DeleteItemWithEvent(item);
             return;
@@ -244,18 +249,26 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
         event.Skip();
         return;
     }
+    if (!plain) {
+        event.Veto();
+        return;
+    }
     if (cancelled || text == entry.name) {
         event.Skip();
         return;
     }
-    // A server renames over a sibling of that name, which would be lost without a word.
-    if (const wxTreeItemId parent = GetItemParent(item);
-        parent.IsOk() && korta::FindItemByName(parent, this, text).IsOk()) {
-        event.Veto();
-        return;
-    }
+    // Both names in the item's own folder: a bare name would be taken in the folder the account listed last.
+    // Whether the new name is taken the server answers, which a sibling this tree has not listed cannot escape.
+    const korta::ServerType serverType = ServerTypeOf(entry.accountId);
+    const auto inFolder = [&](const wxString& name) {
+        if (entry.remotePath.empty())
+            return name;
+        return wxString(korta::BuildPathFromParts(serverType, entry.remotePath.ToStdWstring(), name.ToStdWstring(),
+                                                  false));
+    };
     if (korta::NetThreadFileBased* thread = GetThread(entry.accountId))
-        thread->RenameStart(entry.name, text, registrantId_, korta::GenerateUUID(), korta::NET_USER_DATA_DEFAULT);
+        thread->RenameStart(inFolder(entry.name), inFolder(text), registrantId_, korta::GenerateUUID(),
+                            korta::NET_USER_DATA_DEFAULT, entry.address);
     event.Skip();
 }
 

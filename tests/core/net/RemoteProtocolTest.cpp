@@ -305,6 +305,53 @@ TEST_P(RemoteItems, DeletesAFileByItsFullPathFromAnotherFolder)
     EXPECT_EQ(Tree(sandbox), std::vector<std::string>{"sub"});
 }
 
+// A rename onto a name the server has is refused with the name, whatever the last listing showed: an entry made
+// after it, a dotfile a plain LIST leaves out, a folder, by full path and by bare name; nothing on the server
+// changes, and no new empty file takes such a name either. A free name, and one that differs in case only, still
+// rename.
+TEST_P(RemoteItems, ARenameOntoANameTheServerHasIsRefused)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_clash");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox / "sub");
+    for (const char* name : {"a.txt", "b.txt", ".hidden"})
+        std::ofstream(sandbox / name) << name;
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_clash/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+    std::ofstream(sandbox / "late.txt") << "late.txt";
+
+    struct Case {
+        const char* target;
+        bool bare;
+    };
+    for (const Case& k : {Case{"b.txt", false}, Case{"b.txt", true}, Case{"late.txt", false},
+                          Case{".hidden", false}, Case{"sub", true}}) {
+        SCOPED_TRACE(std::string(k.target) + (k.bare ? " (bare)" : ""));
+        const wxString prefix = k.bare ? wxString() : folder;
+        EXPECT_FALSE(protocol->RenameStart(prefix + "a.txt", prefix + k.target));
+        EXPECT_EQ(protocol->GetErrorString(), wxString::Format("%s already exists on server.", k.target));
+        EXPECT_EQ(readBytes(sandbox / "a.txt"), "a.txt");
+        if (fs::is_regular_file(sandbox / k.target)) {
+            EXPECT_EQ(readBytes(sandbox / k.target), k.target);
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(sandbox / "sub"));
+    // A new empty file would replace such an entry the same way.
+    for (const char* taken : {"late.txt", ".hidden"}) {
+        EXPECT_FALSE(protocol->FileCreateStart(taken));
+        EXPECT_EQ(protocol->GetErrorString(), wxString::Format("%s already exists on server.", taken));
+        EXPECT_EQ(readBytes(sandbox / taken), taken);
+    }
+
+    ASSERT_TRUE(protocol->RenameStart(folder + "a.txt", folder + "free.txt")) << protocol->GetErrorString();
+    ASSERT_TRUE(protocol->RenameStart(folder + "free.txt", folder + "Free.txt")) << protocol->GetErrorString();
+    EXPECT_EQ(readBytes(sandbox / "Free.txt"), "a.txt");
+    EXPECT_FALSE(fs::exists(sandbox / "a.txt"));
+}
+
 // A listing names each entry as the server has it: blanks at a name's start, " -> " in a file's name, blanks in a
 // link's name. So no two entries share a name and each listed file fetches its own bytes, not a namesake's.
 TEST_P(RemoteItems, ListsEachNameAsTheServerHasIt)

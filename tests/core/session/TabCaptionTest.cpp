@@ -8,6 +8,8 @@
 #include "model/CompareModes.h"
 #include "session/CompareSession.h"
 #include "session/GitPathKind.h"
+#include "session/SessionSettings.h"
+#include "session/SessionString.h"
 #include "session/TabCaption.h"
 #include "support/ConfigHome.h"
 
@@ -104,6 +106,31 @@ TEST_F(TabCaption, TabNameOfPaths)
     EXPECT_EQ(GetTabName(L"/home/u/folder/"), L"folder");
     EXPECT_EQ(GetTabName(L"/"), L"/");
     EXPECT_EQ(GetTabName(L""), L"");
+}
+
+// A remote address's password is no part of its name: not in the caption, nor in the saved session, which is
+// named after the caption.
+TEST_F(TabCaption, ARemoteAddressIsNamedWithoutItsPassword)
+{
+    EXPECT_EQ(GetTabName(L"ftp://bob:secret@127.0.0.1/"), L"bob@127.0.0.1");
+    EXPECT_EQ(GetTabName(L"sftp://bob:secret@host:2222"), L"bob@host:2222");
+    EXPECT_EQ(GetTabName(L"ftp://bob:secret@127.0.0.1/dir/f.txt"), L"f.txt");
+    EXPECT_EQ(GetTabName(L"ftp://bob@127.0.0.1/"), L"bob@127.0.0.1");
+
+    CaptionSession s(VD_MODE_FOLDER);
+    const std::wstring left = L"ftp://bob:secret@127.0.0.1/", right = L"/local/other/";
+    s.GetSessionDetails()->SetFileName(1, left);
+    s.GetSessionDetails()->SetFileName(2, right);
+    const std::wstring caption = BuildTabCaption(s);
+    EXPECT_EQ(caption, L"bob@127.0.0.1 | other");
+    s.GetSessionDetails()->SetSessionName(caption);
+    std::wstring uuid = L"SESSION-1";
+    stSessionSettingsSource source;
+    source.pFrameUUID = &uuid;
+    source.paneFiles = {left, right, L""};
+    const std::wstring stored = GetSessionSettings(s.GetSessionDetails(), source);
+    EXPECT_EQ(vd::session_string::Split(stored).at(1), caption) << stored;
+    EXPECT_EQ(stored.find(L"secret"), std::wstring::npos) << stored;
 }
 
 TEST_F(TabCaption, ShortenedTextFitsItsColumnWithTheEllipsis)

@@ -472,16 +472,31 @@ TEST_P(NetFileDialogServer, ItemsAreMadeRenamedAndDeletedOnTheServer)
     EXPECT_EQ(Read(folder_ / "renamed.md"), "# notes");
     EXPECT_FALSE(fs::exists(folder_ / "notes.md"));
 
-    // Renamed onto another entry's name: refused, so the server does not drop that entry.
-    Select(dlg, "renamed.md");
-    Menu(dlg, Dlg::ID_NET_CMD_RENAME);
-    editor = dlg->listRemoteFiles_->GetEditControl();
-    ASSERT_NE(editor, nullptr);
-    editor->SetValue("a.txt");
-    dlg->listRemoteFiles_->EndEditLabel(false);
-    EXPECT_EQ(dlg->statusBar_->GetStatusText(0), "a.txt already exists on server.");
-    EXPECT_TRUE(Relisted(dlg, [&] { return Row(dlg, "renamed.md") >= 0; }));
+    // Renamed onto another entry's name, listed or made on the server since, or into a folder: refused, so the
+    // server drops no entry; the row keeps its name and the status line says why.
+    Put("late.txt", "late");
+    const struct {
+        const char* typed;
+        const char* told;
+    } refused[] = {{"a.txt", "a.txt already exists on server."},
+                   {"late.txt", "late.txt already exists on server."},
+                   {"sub/b.txt", "sub/b.txt is not a name inside this folder."}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        dlg->statusBar_->SetStatusText(wxEmptyString, 0);
+        Select(dlg, "renamed.md");
+        Menu(dlg, Dlg::ID_NET_CMD_RENAME);
+        editor = dlg->listRemoteFiles_->GetEditControl();
+        ASSERT_NE(editor, nullptr);
+        editor->SetValue(r.typed);
+        dlg->listRemoteFiles_->EndEditLabel(false);
+        EXPECT_TRUE(Relisted(dlg, [&] { return dlg->statusBar_->GetStatusText(0) == r.told; }))
+            << dlg->statusBar_->GetStatusText(0);
+        EXPECT_GE(Row(dlg, "renamed.md"), 0);
+    }
     EXPECT_EQ(Read(folder_ / "a.txt"), "alpha");
+    EXPECT_EQ(Read(folder_ / "late.txt"), "late");
+    EXPECT_EQ(Read(folder_ / "sub/b.txt"), "bravo");
     EXPECT_EQ(Read(folder_ / "renamed.md"), "# notes");
 
     {

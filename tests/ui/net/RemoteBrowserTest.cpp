@@ -82,6 +82,18 @@ protected:
         EXPECT_TRUE(browser && PumpUntil([&] { return browser->IsShown(); }));
         return browser;
     }
+    // The browser on an account whose name filter goes to the server with each listing, starting with this one.
+    NetBrowserDialog* OpenFilteringOnServer(const wxString& listFilter = wxString())
+    {
+        korta::AccountData account = Account(kAccount, "Loopback", server_->port);
+        account[korta::keys::kFilterType] = "FilterTypeRemote";
+        if (!listFilter.empty())
+            account[korta::keys::kListFilter] = listFilter;
+        korta::AccountList accounts;
+        accounts.Insert(account);
+        manager_->SetAccountList(accounts);
+        return Open();
+    }
     // The browser on an account without its password, connected: whileHeld runs in the password question, where
     // the connection waits until the question is answered (cancelled), so every step meets the same state.
     void InPasswordQuestion(const std::function<void(NetBrowserDialog&)>& whileHeld)
@@ -512,12 +524,7 @@ TEST_P(RemoteBrowser, AnUploadAsksOnlyWhereTheServerHasTheFileAlready)
     write(here / "dir/new.txt", "new in dir");
     write(here / "same/a.txt", "a");
     write(here / "same/sub/b.txt", "b");
-    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
-    account[korta::keys::kFilterType] = "FilterTypeRemote";
-    korta::AccountList accounts;
-    accounts.Insert(account);
-    manager_->SetAccountList(accounts);
-    NetBrowserDialog* browser = Open();
+    NetBrowserDialog* browser = OpenFilteringOnServer();
     ASSERT_NE(browser, nullptr);
     Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
     ASSERT_TRUE(ListRemote(*browser, "/srv"));
@@ -625,13 +632,7 @@ TEST_P(RemoteBrowser, AnUploadAsksWhenTheRowsOrTheServerHaveTheNameInAnyCase)
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
-    account[korta::keys::kFilterType] = "FilterTypeRemote";
-    account[korta::keys::kListFilter] = "*.txt";
-    korta::AccountList accounts;
-    accounts.Insert(account);
-    manager_->SetAccountList(accounts);
-    NetBrowserDialog* browser = Open();
+    NetBrowserDialog* browser = OpenFilteringOnServer("*.txt");
     ASSERT_NE(browser, nullptr);
     Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
     // The pane asks for every entry (an SFTP listing has them all, whatever the filter).
@@ -865,9 +866,10 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
     Select(remote, {"gone.txt"});
     Menu(*browser, korta::kortaID_NET_CMD_RENAME);
     Name(remote, "renamed.txt");
+    const wxString taken = wxString::Format(_("%s already exists on server."), "renamed.txt");
+    ASSERT_TRUE(PumpUntil([&] { return browser->Status()->GetStatusText(0) == taken; }));
     ASSERT_TRUE(Idle(*browser));
-    EXPECT_EQ(browser->Status()->GetStatusText(0),
-              wxString::Format(_("%s already exists on server."), "renamed.txt"));
+    EXPECT_GE(RowOf(*remote, "gone.txt"), 0) << "the row keeps its name";
     const auto serverBytes = [&](const char* name) {
         std::ifstream in(server_->root / "ops" / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -915,6 +917,52 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
     EXPECT_FALSE(fs::exists(here / "a.txt"));
     EXPECT_TRUE(fs::exists(here / "full/inside.txt")) << "a folder with contents stays";
     EXPECT_EQ(RowOf(*local, "a.txt"), -1);
+}
+
+// The rows are no proof that a name is free: an entry the filter or "Hide folders" keeps out of them, or one made
+// on the server after the listing, is not renamed over. The status line says why and the row keeps its name.
+TEST_P(RemoteBrowser, ARenameOntoANameTheRowsDoNotShowIsRefused)
+{
+    OnServer({{"rn/a.txt", "a"}, {"rn/hidden.dat", "server dat"}, {"rn/dir/in.txt", "in"}});
+    NetBrowserDialog* browser = OpenFilteringOnServer();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(ListRemote(*browser, "/rn"));
+    wxListCtrl* remote = browser->RemoteList();
+    browser->HideFolders()->SetValue(true);
+    wxCommandEvent hide(wxEVT_CHECKBOX, korta::ID_CHECKBOX_HIDE_DIRECTORIES);
+    browser->GetEventHandler()->ProcessEvent(hide);
+    std::vector<std::string> targets{"dir"};
+    // An SFTP server takes no filter with its listing.
+    if (!GetParam().sftp) {
+        Enter(*browser, browser->RemoteFilterBox(), "*.txt");
+        ASSERT_TRUE(PumpUntil([&] { return RowOf(*remote, "hidden.dat") < 0; }));
+        ASSERT_TRUE(Idle(*browser));
+        targets.push_back("hidden.dat");
+    }
+    const std::vector<wxString> shown =
+        GetParam().sftp ? std::vector<wxString>{"a.txt", "hidden.dat"} : std::vector<wxString>{"a.txt"};
+    ASSERT_EQ(Rows(*remote), shown);
+    OnServer({{"rn/late.txt", "late"}});
+    targets.push_back("late.txt");
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        browser->Status()->SetStatusText(wxEmptyString, 0);
+        Select(remote, {"a.txt"});
+        Menu(*browser, korta::kortaID_NET_CMD_RENAME);
+        Name(remote, target);
+        EXPECT_TRUE(PumpUntil([&] { return !browser->Status()->GetStatusText(0).empty(); }));
+        ASSERT_TRUE(Idle(*browser));
+        EXPECT_EQ(browser->Status()->GetStatusText(0), wxString::Format(_("%s already exists on server."), target));
+        EXPECT_EQ(Rows(*remote), shown);
+    }
+    const auto serverBytes = [&](const char* name) {
+        std::ifstream in(server_->root / "rn" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(serverBytes("a.txt"), "a");
+    EXPECT_EQ(serverBytes("hidden.dat"), "server dat");
+    EXPECT_EQ(serverBytes("late.txt"), "late");
+    EXPECT_EQ(serverBytes("dir/in.txt"), "in");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBrowser, testing::ValuesIn(kRemoteCases), CaseName);

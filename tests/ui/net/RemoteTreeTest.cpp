@@ -15,6 +15,7 @@
 #include "net/CredentialCache.h"
 #include "net/ui/NetTreeControl.h"
 #include "support/ModalAnswers.h"
+#include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 
 namespace vdtest {
@@ -89,6 +90,18 @@ protected:
     {
         const std::vector<wxString> labels = Labels(*tree_, parent);
         return !labels.empty() && labels.front() == _("Retrieving directory listing...");
+    }
+    // Gives the account the folder-tree display type and waits until the tree has taken it.
+    bool ShowAsFolderTree()
+    {
+        korta::AccountList list;
+        list.Insert(Account(kAccount, "Loopback", server_->port, "1"));
+        manager_->SetAccountList(list);
+        return PumpUntil([&] {
+            const auto* data =
+                AccountItem().IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(AccountItem())) : nullptr;
+            return data && data->displayType_ == 1;
+        });
     }
     // Opens the account and waits for its listing.
     void ListAccount()
@@ -175,14 +188,7 @@ TEST_P(RemoteTree, AFileOpenedFromTheTreeIsDownloadedAndAnnouncedOnce)
 
 TEST_P(RemoteTree, AFolderTreeNestsListingsUnderTheirFolders)
 {
-    korta::AccountList list;
-    list.Insert(Account(kAccount, "Loopback", server_->port, "1"));
-    manager_->SetAccountList(list);
-    ASSERT_TRUE(PumpUntil([&] {
-        const auto* data = AccountItem().IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(AccountItem()))
-                                                : nullptr;
-        return data && data->displayType_ == 1;
-    }));
+    ASSERT_TRUE(ShowAsFolderTree());
     OnServer({{"a/b/deep.txt", "d"}, {"a/A-not-a.txt", "x"}, {"top.txt", "t"}});
     ListAccount();
     ASSERT_TRUE(Shows(AccountItem(), "a"));
@@ -241,10 +247,15 @@ TEST_P(RemoteTree, NewFoldersAndFilesRenamesAndDeletionsReachTheServer)
         const auto* data = item.IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(item)) : nullptr;
         return data && data->fileItem_.name == "renamed.txt";
     }));
-    // Renamed onto a sibling's name: refused, so the server does not drop the sibling.
-    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "renamed.txt")});
-    ASSERT_TRUE(TypeLabel("keep.txt"));
-    PumpUntil([] { return false; }, std::chrono::seconds(1));
+    // Renamed onto a sibling's name: refused, so the server does not drop the sibling; the refusal is told once
+    // the rename has been tried.
+    {
+        RecordingPrompt told;
+        Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "renamed.txt")});
+        ASSERT_TRUE(TypeLabel("keep.txt"));
+        ASSERT_TRUE(PumpUntil([&] { return told.asked > 0; }));
+        EXPECT_EQ(told.message, L"keep.txt already exists on server.");
+    }
     EXPECT_TRUE(fs::exists(server_->root / "renamed.txt"));
     std::ifstream kept(server_->root / "keep.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "k");
@@ -272,6 +283,67 @@ TEST_P(RemoteTree, NewFoldersAndFilesRenamesAndDeletionsReachTheServer)
     ASSERT_TRUE(PumpUntil([&] { return !fs::exists(server_->root / "keep.txt") && !fs::exists(server_->root / "renamed.txt"); }));
     EXPECT_TRUE(Gone(AccountItem(), "keep.txt"));
     EXPECT_TRUE(fs::exists(server_->root / "made"));
+}
+
+// In a folder tree each item is renamed in its own folder, not in the one listed last; a name the server has
+// already, though made after the listing, and a name with a folder in it are refused and told.
+TEST_P(RemoteTree, AnItemIsRenamedInItsOwnFolderAndOnlyOntoAFreeName)
+{
+    ASSERT_TRUE(ShowAsFolderTree());
+    OnServer({{"fa/x.txt", "fa-x"}, {"fb/x.txt", "fb-x"}, {"fb/y.txt", "fb-y"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "fb"));
+    // Each change lists the account again, which folds its folders up: the folder is opened anew after one.
+    const auto open = [&](const wxString& folder, const wxString& file) {
+        const wxTreeItemId item = Child(*tree_, AccountItem(), folder);
+        tree_->Expand(item);
+        EXPECT_TRUE(Shows(item, file));
+        return item;
+    };
+    const auto relisted = [&] {
+        return PumpUntil([&] {
+            const wxTreeItemId item = Child(*tree_, AccountItem(), "fa");
+            return item.IsOk() && !tree_->IsExpanded(item) && !Busy(AccountItem());
+        });
+    };
+    const wxTreeItemId fa = open("fa", "x.txt");
+    open("fb", "y.txt"); // listed last
+
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, fa, "x.txt")});
+    ASSERT_TRUE(TypeLabel("y.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "fa/y.txt"); }));
+    ASSERT_TRUE(relisted());
+    const auto bytes = [&](const char* path) {
+        std::ifstream in(server_->root / path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(fs::exists(server_->root / "fa/x.txt"));
+    EXPECT_EQ(bytes("fa/y.txt"), "fa-x");
+    EXPECT_EQ(bytes("fb/x.txt"), "fb-x");
+    EXPECT_EQ(bytes("fb/y.txt"), "fb-y");
+
+    OnServer({{"fa/late.txt", "late"}});
+    const struct {
+        const char* typed;
+        const wchar_t* told;
+        bool sent; // the server was asked, and the account is listed again
+    } refused[] = {{"late.txt", L"late.txt already exists on server.", true},
+                   {"../fb/z.txt", L"../fb/z.txt is not a name inside this folder.", false}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        const wxTreeItemId folder = open("fa", "y.txt");
+        RecordingPrompt told;
+        Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, folder, "y.txt")});
+        ASSERT_TRUE(TypeLabel(r.typed));
+        ASSERT_TRUE(PumpUntil([&] { return told.asked > 0; }));
+        EXPECT_EQ(told.message, r.told);
+        if (r.sent) {
+            ASSERT_TRUE(relisted());
+        }
+    }
+    EXPECT_EQ(bytes("fa/y.txt"), "fa-x");
+    EXPECT_EQ(bytes("fa/late.txt"), "late");
+    EXPECT_FALSE(fs::exists(server_->root / "fb/z.txt"));
 }
 
 TEST_P(RemoteTree, TheDisplayTypeSwitchIsStoredAndRelistsAndDisconnectEmptiesTheAccount)
