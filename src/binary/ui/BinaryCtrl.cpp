@@ -172,21 +172,11 @@ void vdxBinaryCtrl::UpdateHorzBar(int position)
     SetScrollbar(wxHORIZONTAL, position, page, range);
 }
 
-int vdxBinaryCtrl::OwnHorzEnd() const { return std::max(HorzRange() - GetClientSize().GetWidth(), 0); }
-
-bool vdxBinaryCtrl::SidewaysWithPartner() const
-{
-    // The bar and the keys move the panes together while they scroll sideways together, the wheel while they do
-    // vertically.
-    return m_pPartner && m_pParentSession &&
-           (m_pParentSession->SyncHorizontalScroll() || m_pParentSession->SyncVerticalScroll());
-}
-
 int vdxBinaryCtrl::HorzEnd() const
 {
-    // Panes of other widths (a vertical bar beside one only) have other ends: together they keep to the further
-    // one, so that bytes of one offset stay one above the other; the wider pane then shows a strip past its end.
-    return SidewaysWithPartner() ? std::max(OwnHorzEnd(), m_pPartner->OwnHorzEnd()) : OwnHorzEnd();
+    // A pane's own end, whatever its partner's: panes of other widths that scroll together keep their bytes
+    // aligned while both can move, and the wider one stops at its end rather than showing a strip past it.
+    return std::max(HorzRange() - GetClientSize().GetWidth(), 0);
 }
 
 void vdxBinaryCtrl::FitHorz()
@@ -299,12 +289,10 @@ void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
     m_scroll.SetClientHeight(GetClientSize().GetHeight());
     // The page changed with the room: the bar follows it (or goes, once every row fits).
     QueueVertBar();
-    // Rows scrolled to their end in a wider room come back to it, here and in a partner that keeps to this
-    // pane's end; the bar stands where the rows do. Fitted at once: the rows keep their own place for a room
-    // that narrows again, so a size held in passing loses nothing, and nothing is queued to lay out again.
+    // Rows scrolled to their end in a wider room come back to it; the bar stands where the rows do. Fitted at
+    // once: the rows keep their own place for a room that narrows again, so a size held in passing loses
+    // nothing, and nothing is queued to lay out again.
     FitHorz();
-    if (SidewaysWithPartner())
-        m_pPartner->FitHorz();
     Refresh(false);
     event.Skip();
 }
