@@ -205,10 +205,16 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
 {
     // Measured from where the rows stand and the room they have now: the toolkit's bar can still hold the page
     // of a layout in passing (a bar shown or hidden), and stepping by it would run the rows out of the view.
-    m_scroll.SetHorzEnd(HorzEnd());
+    const bool fitted = m_scroll.SetHorzEnd(HorzEnd());
     if (!m_scroll.ScrollHorz(type, thumbPos, -m_scroll.LastX(), GetClientSize().GetWidth(),
-                             GetScrollRange(wxHORIZONTAL)))
+                             GetScrollRange(wxHORIZONTAL))) {
+        // The step was refused, but the fit moved the rows: the view and the bar show where they stand now.
+        if (fitted) {
+            Refresh(false);
+            UpdateHorzBar(-m_scroll.LastX());
+        }
         return false;
+    }
     Refresh(false);
     const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
     UpdateHorzBar(thumb ? thumbPos : m_scroll.HorzStep() * m_FontWidth);

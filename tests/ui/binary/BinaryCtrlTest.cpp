@@ -77,7 +77,7 @@ public:
     int GetCompareMode() const override { return session.GetCompareMode(); }
     bool IsFilePreview() const override { return false; }
     int AddressBase() const override { return 16; }
-    bool ShowLineNumbers() const override { return true; }
+    bool ShowLineNumbers() const override { return lineNumbers; }
     void GetNavigatedBlock(int side, long long& pos, long long& end) const override
     {
         pos = side ? navPos2 : navPos1;
@@ -105,7 +105,7 @@ public:
     std::uint64_t foundFrom = 1, foundTo = 0;
     int activeView = 1;
     std::int64_t clickedRow = -1;
-    bool sync = true, hsync = true;
+    bool sync = true, hsync = true, lineNumbers = true;
 };
 
 std::string Generated(std::size_t n)
@@ -661,6 +661,38 @@ TEST(BinaryCtrl, PanesOfOtherWidthsStepSidewaysEachToItsOwnEnd)
         EXPECT_EQ(wide.RowLeft(), 0);
         EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), 0);
     }
+}
+
+// Rows a step right of the start, whose offsets then go, so that the rest of the row fits the pane. The paint
+// has measured them, the bar not yet: Left finds nothing to step back to, but the rows came back to the start,
+// and the bar goes with them.
+TEST(BinaryCtrl, AStepRefusedAfterTheRowsCameBackSetsTheBar)
+{
+    const std::string bytes = Generated(64);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+    int withOffsets = 0;
+    {
+        Views measure(session, 400);
+        withOffsets = measure.view[0]->GetScrollRange(wxHORIZONTAL);
+    }
+    Views views(session, withOffsets - 30);
+    vdxBinaryCtrl& left = *views.view[0];
+    session.hsync = false;
+    ASSERT_LT(left.GetClientSize().x, withOffsets) << "the row with its offset is wider than the pane";
+    const auto press = [&left](int code) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        left.GetEventHandler()->ProcessEvent(key);
+    };
+    press(WXK_RIGHT);
+    ASSERT_LT(left.RowLeft(), 0);
+    ASSERT_GT(left.GetScrollPos(wxHORIZONTAL), 0);
+    session.lineNumbers = false;
+    left.Refresh();
+    left.Update();
+    press(WXK_LEFT);
+    EXPECT_EQ(left.RowLeft(), 0);
+    EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), 0) << "the bar where the rows stand";
 }
 
 TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
