@@ -581,6 +581,13 @@ void Drag(vdxBinaryCtrl& view, int to)
     view.GetEventHandler()->ProcessEvent(event);
 }
 
+void Press(vdxBinaryCtrl& view, int code)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = code;
+    view.GetEventHandler()->ProcessEvent(key);
+}
+
 } // namespace
 
 // Both panes scrolled to their end, then the left one widened until its rows fit: its rows stand at the start
@@ -643,20 +650,14 @@ TEST(BinaryCtrl, PanesOfOtherWidthsStepSidewaysEachToItsOwnEnd)
         ASSERT_GT(step, 0);
         const int steps = EndOf(wide) / step + 5;
         ASSERT_LT((steps + 1) * step, EndOf(narrow)) << "the narrower pane's end is further on";
-        for (int k = 0; k < steps; ++k) {
-            wxKeyEvent key(wxEVT_KEY_DOWN);
-            key.m_keyCode = WXK_RIGHT;
-            narrow.GetEventHandler()->ProcessEvent(key);
-        }
+        for (int k = 0; k < steps; ++k)
+            Press(narrow, WXK_RIGHT);
         EXPECT_EQ(narrow.RowLeft(), -(steps + 1) * step);
         EXPECT_EQ(narrow.GetScrollPos(wxHORIZONTAL), (steps + 1) * step);
         EXPECT_EQ(wide.RowLeft(), c.horizontal ? -EndOf(wide) : 0) << "never past its own end";
         EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), c.horizontal ? EndOf(wide) : 0);
-        for (int k = 0; k < steps + 1; ++k) {
-            wxKeyEvent key(wxEVT_KEY_DOWN);
-            key.m_keyCode = WXK_LEFT;
-            narrow.GetEventHandler()->ProcessEvent(key);
-        }
+        for (int k = 0; k < steps + 1; ++k)
+            Press(narrow, WXK_LEFT);
         EXPECT_EQ(narrow.RowLeft(), 0);
         EXPECT_EQ(wide.RowLeft(), 0);
         EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), 0);
@@ -679,18 +680,13 @@ TEST(BinaryCtrl, AStepRefusedAfterTheRowsCameBackSetsTheBar)
     vdxBinaryCtrl& left = *views.view[0];
     session.hsync = false;
     ASSERT_LT(left.GetClientSize().x, withOffsets) << "the row with its offset is wider than the pane";
-    const auto press = [&left](int code) {
-        wxKeyEvent key(wxEVT_KEY_DOWN);
-        key.m_keyCode = code;
-        left.GetEventHandler()->ProcessEvent(key);
-    };
-    press(WXK_RIGHT);
+    Press(left, WXK_RIGHT);
     ASSERT_LT(left.RowLeft(), 0);
     ASSERT_GT(left.GetScrollPos(wxHORIZONTAL), 0);
     session.lineNumbers = false;
     left.Refresh();
     left.Update();
-    press(WXK_LEFT);
+    Press(left, WXK_LEFT);
     EXPECT_EQ(left.RowLeft(), 0);
     EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), 0) << "the bar where the rows stand";
 }
