@@ -623,6 +623,9 @@ TEST(BinaryCtrl, APaneWidenedUntilItsRowsFitShowsThemFromTheStart)
         EXPECT_LE(left.GetScrollRange(wxHORIZONTAL), left.GetScrollThumb(wxHORIZONTAL)) << "no bar";
         EXPECT_EQ(right.RowLeft(), -end) << "the narrowed pane keeps its place";
         EXPECT_EQ(right.GetScrollPos(wxHORIZONTAL), end);
+        if (std::getenv("VD_SCREENSHOT_DIR"))
+            vdtest::PumpFor(std::chrono::milliseconds(300));
+        vdtest::TakeScreenshot(std::string("binary-widened-") + (c.vertical ? "v" : "") + (c.horizontal ? "h" : ""));
     }
 }
 
