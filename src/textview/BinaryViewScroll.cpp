@@ -133,9 +133,10 @@ bool BinaryViewScroll::SetHorzEnd(int end)
     m_horzEnd = std::max(end, 0);
     if (LastX() == before)
         return false;
-    // The bar after the next step counts characters from where the rows now stand.
+    // The bar after the next step counts characters from where the rows now stand, held back by the end or
+    // back at a kept place.
     if (m_fontWidth > 0)
-        m_horzStep = std::min(m_horzStep, (m_horzEnd + m_fontWidth - 1) / m_fontWidth);
+        m_horzStep = (-LastX() + m_fontWidth - 1) / m_fontWidth;
     return true;
 }
 

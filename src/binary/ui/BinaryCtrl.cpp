@@ -172,21 +172,11 @@ void vdxBinaryCtrl::UpdateHorzBar(int position)
     SetScrollbar(wxHORIZONTAL, position, page, range);
 }
 
-int vdxBinaryCtrl::OwnHorzEnd() const { return std::max(HorzRange() - GetClientSize().GetWidth(), 0); }
-
-bool vdxBinaryCtrl::SidewaysWithPartner() const
-{
-    // The bar and the keys move the panes together while they scroll sideways together, the wheel while they do
-    // vertically.
-    return m_pPartner && m_pParentSession &&
-           (m_pParentSession->SyncHorizontalScroll() || m_pParentSession->SyncVerticalScroll());
-}
-
 int vdxBinaryCtrl::HorzEnd() const
 {
-    // Panes of other widths (a vertical bar beside one only) have other ends: together they keep to the further
-    // one, so that bytes of one offset stay one above the other; the wider pane then shows a strip past its end.
-    return SidewaysWithPartner() ? std::max(OwnHorzEnd(), m_pPartner->OwnHorzEnd()) : OwnHorzEnd();
+    // A pane's own end, whatever its partner's: panes of other widths that scroll together keep their bytes
+    // aligned while both can move, and the wider one stops at its end rather than showing a strip past it.
+    return std::max(HorzRange() - GetClientSize().GetWidth(), 0);
 }
 
 void vdxBinaryCtrl::FitHorz()
@@ -215,10 +205,16 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
 {
     // Measured from where the rows stand and the room they have now: the toolkit's bar can still hold the page
     // of a layout in passing (a bar shown or hidden), and stepping by it would run the rows out of the view.
-    m_scroll.SetHorzEnd(HorzEnd());
+    const bool fitted = m_scroll.SetHorzEnd(HorzEnd());
     if (!m_scroll.ScrollHorz(type, thumbPos, -m_scroll.LastX(), GetClientSize().GetWidth(),
-                             GetScrollRange(wxHORIZONTAL)))
+                             GetScrollRange(wxHORIZONTAL))) {
+        // The step was refused, but the fit moved the rows: the view and the bar show where they stand now.
+        if (fitted) {
+            Refresh(false);
+            UpdateHorzBar(-m_scroll.LastX());
+        }
         return false;
+    }
     Refresh(false);
     const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
     UpdateHorzBar(thumb ? thumbPos : m_scroll.HorzStep() * m_FontWidth);
@@ -299,12 +295,10 @@ void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
     m_scroll.SetClientHeight(GetClientSize().GetHeight());
     // The page changed with the room: the bar follows it (or goes, once every row fits).
     QueueVertBar();
-    // Rows scrolled to their end in a wider room come back to it, here and in a partner that keeps to this
-    // pane's end; the bar stands where the rows do. Fitted at once: the rows keep their own place for a room
-    // that narrows again, so a size held in passing loses nothing, and nothing is queued to lay out again.
+    // Rows scrolled to their end in a wider room come back to it; the bar stands where the rows do. Fitted at
+    // once: the rows keep their own place for a room that narrows again, so a size held in passing loses
+    // nothing, and nothing is queued to lay out again.
     FitHorz();
-    if (SidewaysWithPartner())
-        m_pPartner->FitHorz();
     Refresh(false);
     event.Skip();
 }

@@ -77,11 +77,8 @@ private:
     void QueueVertBar();
     // The horizontal bar at `position` pixels over the rows' range, set only when it changes.
     void UpdateHorzBar(int position);
-    // How far right the rows may stand: to their end in this view's room, or while the panes scroll sideways
-    // together, to the further of the two panes' ends.
-    int OwnHorzEnd() const;
+    // How far right the rows may stand: to their end in this view's room (0 while they fit).
     int HorzEnd() const;
-    bool SidewaysWithPartner() const;
     // The rows kept from standing past that end, and the bar where they stand.
     void FitHorz();
     // ScrollHorz here and, while the panes scroll sideways together, on the other pane's view.

@@ -314,6 +314,30 @@ TEST(BinaryViewScroll, RowsPastTheirEndStandAtItAndKeepTheirPlace)
     }
 }
 
+// The bar after a step stands where the rows do, within a character, however the end held them back and let
+// them go again: rows 616 wide in a 295-pixel view dragged to their end, the room widened by 60 and narrowed
+// back, then one step left.
+TEST(BinaryViewScroll, AStepAfterTheEndMovedTheRowsPutsTheBarWhereTheyStand)
+{
+    const struct {
+        const char* name;
+        int end; // the end the room has before the step
+    } cases[] = {{"held back by a wider room", 261}, {"back at the kept place", 321}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryViewScroll v;
+        v.Layout(8, 10, 200);
+        v.SetHorzEnd(321);
+        ASSERT_TRUE(v.ScrollHorz(BinaryScroll::ThumbRelease, 321, 0, 295, 616));
+        ASSERT_TRUE(v.SetHorzEnd(261));
+        v.SetHorzEnd(c.end);
+        const int page = 616 - c.end;
+        ASSERT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, -v.LastX(), page, 616));
+        EXPECT_EQ(v.LastX(), -(c.end - 8));
+        EXPECT_NEAR(v.HorzStep() * 8, -v.LastX(), 7) << "the bar's place after the step";
+    }
+}
+
 namespace {
 
 // The vertical bar counts in int: a view of more rows than that still has a bar that reaches every row, and a

@@ -77,7 +77,7 @@ public:
     int GetCompareMode() const override { return session.GetCompareMode(); }
     bool IsFilePreview() const override { return false; }
     int AddressBase() const override { return 16; }
-    bool ShowLineNumbers() const override { return true; }
+    bool ShowLineNumbers() const override { return lineNumbers; }
     void GetNavigatedBlock(int side, long long& pos, long long& end) const override
     {
         pos = side ? navPos2 : navPos1;
@@ -105,7 +105,7 @@ public:
     std::uint64_t foundFrom = 1, foundTo = 0;
     int activeView = 1;
     std::int64_t clickedRow = -1;
-    bool sync = true, hsync = true;
+    bool sync = true, hsync = true, lineNumbers = true;
 };
 
 std::string Generated(std::size_t n)
@@ -551,49 +551,147 @@ TEST(BinaryCtrl, TheSidewaysWheelLeavesAViewWhoseRowsAllFit)
     EXPECT_LT(left.RowLeft(), 0);
 }
 
-// A long file beside a short one: only the long one's pane shows a vertical bar, so the short one's rows have more
-// room and an end of their own nearer the start. Scrolled to the end and widened, panes that scroll sideways
-// together come back to one place, the end of the narrower pane, so that their bytes stay aligned; panes apart
-// each come back to their own end.
-TEST(BinaryCtrl, PanesOfOtherWidthsWidenedAtTheirEndComeBackToIt)
+namespace {
+
+// The panes' share of the frame's width changed, as a pane maximised or the strip between them dragged does.
+bool Share(Views& views, int left, int right)
 {
-    Session session(VD_MODE_BINARY_FAST, Generated(4000), Generated(64));
-    ASSERT_TRUE(session.outcome.compared);
-    Views views(session, 300);
+    wxSizer* sizer = views.frame->GetSizer();
+    const int before = views.view[0]->GetClientSize().x;
+    for (int k = 0; k < 2; ++k) {
+        // Their first size is the least the sizer gives them: the room is shared by the proportions alone.
+        views.view[k]->SetMinSize(wxSize(1, -1));
+        sizer->GetItem(views.view[k])->SetProportion(k ? right : left);
+    }
+    views.frame->Layout();
+    // Resized once each pane's bar spans its new room.
+    return vdtest::PumpUntil([&] {
+        return views.view[0]->GetClientSize().x != before &&
+               std::all_of(std::begin(views.view), std::end(views.view), [](vdxBinaryCtrl* v) {
+                   return v->GetScrollThumb(wxHORIZONTAL) == v->GetClientSize().x;
+               });
+    });
+}
+
+int EndOf(vdxBinaryCtrl& view) { return std::max(view.GetScrollRange(wxHORIZONTAL) - view.GetClientSize().x, 0); }
+
+void Drag(vdxBinaryCtrl& view, int to)
+{
+    wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBRELEASE, to, wxHORIZONTAL);
+    view.GetEventHandler()->ProcessEvent(event);
+}
+
+void Press(vdxBinaryCtrl& view, int code)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = code;
+    view.GetEventHandler()->ProcessEvent(key);
+}
+
+} // namespace
+
+// Both panes scrolled to their end, then the left one widened until its rows fit: its rows stand at the start
+// with no bar, whatever the partner's end and whichever couplings are on; the narrowed partner keeps its place.
+TEST(BinaryCtrl, APaneWidenedUntilItsRowsFitShowsThemFromTheStart)
+{
+    const struct {
+        const char* what;
+        bool vertical, horizontal;
+    } cases[] = {
+        {"both couplings", true, true},
+        {"sideways coupling only", false, true},
+        {"vertical coupling only", true, false},
+        {"panes apart", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session session(VD_MODE_BINARY_FAST, Generated(4000), Generated(4000));
+        ASSERT_TRUE(session.outcome.compared);
+        Views views(session, 400);
+        vdxBinaryCtrl& left = *views.view[0];
+        vdxBinaryCtrl& right = *views.view[1];
+        session.sync = c.vertical;
+        session.hsync = c.horizontal;
+        const int range = left.GetScrollRange(wxHORIZONTAL), end = EndOf(left);
+        ASSERT_GT(end, 0) << "the row is wider than the pane";
+        Drag(left, end);
+        Drag(right, end);
+        ASSERT_TRUE(Share(views, 7, 1));
+        ASSERT_GE(left.GetClientSize().x, range) << "the left pane's rows fit now";
+        EXPECT_EQ(left.RowLeft(), 0) << "no part of the row off the left edge";
+        EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), 0);
+        EXPECT_LE(left.GetScrollRange(wxHORIZONTAL), left.GetScrollThumb(wxHORIZONTAL)) << "no bar";
+        EXPECT_EQ(right.RowLeft(), -end) << "the narrowed pane keeps its place";
+        EXPECT_EQ(right.GetScrollPos(wxHORIZONTAL), end);
+        if (std::getenv("VD_SCREENSHOT_DIR"))
+            vdtest::PumpFor(std::chrono::milliseconds(300));
+        vdtest::TakeScreenshot(std::string("binary-widened-") + (c.vertical ? "v" : "") + (c.horizontal ? "h" : ""));
+    }
+}
+
+// Panes of clearly different widths, both narrower than the row. Stepped right together, the wider pane stops
+// at its own end and the narrower goes on; panes apart move alone; stepped back, both reach the start.
+TEST(BinaryCtrl, PanesOfOtherWidthsStepSidewaysEachToItsOwnEnd)
+{
+    const struct {
+        const char* what;
+        bool horizontal;
+    } cases[] = {{"scrolling sideways together", true}, {"apart", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session session(VD_MODE_BINARY_FAST, Generated(4000), Generated(4000));
+        ASSERT_TRUE(session.outcome.compared);
+        Views views(session, 400);
+        vdxBinaryCtrl& wide = *views.view[0];
+        vdxBinaryCtrl& narrow = *views.view[1];
+        session.hsync = c.horizontal;
+        ASSERT_TRUE(Share(views, 2, 1));
+        // One step of the bar's arrow measures a character.
+        wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
+        narrow.GetEventHandler()->ProcessEvent(line);
+        const int step = -narrow.RowLeft();
+        ASSERT_GT(step, 0);
+        const int steps = EndOf(wide) / step + 5;
+        ASSERT_LT((steps + 1) * step, EndOf(narrow)) << "the narrower pane's end is further on";
+        for (int k = 0; k < steps; ++k)
+            Press(narrow, WXK_RIGHT);
+        EXPECT_EQ(narrow.RowLeft(), -(steps + 1) * step);
+        EXPECT_EQ(narrow.GetScrollPos(wxHORIZONTAL), (steps + 1) * step);
+        EXPECT_EQ(wide.RowLeft(), c.horizontal ? -EndOf(wide) : 0) << "never past its own end";
+        EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), c.horizontal ? EndOf(wide) : 0);
+        for (int k = 0; k < steps + 1; ++k)
+            Press(narrow, WXK_LEFT);
+        EXPECT_EQ(narrow.RowLeft(), 0);
+        EXPECT_EQ(wide.RowLeft(), 0);
+        EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), 0);
+    }
+}
+
+// Rows a step right of the start, whose offsets then go, so that the rest of the row fits the pane. The paint
+// has measured them, the bar not yet: Left finds nothing to step back to, but the rows came back to the start,
+// and the bar goes with them.
+TEST(BinaryCtrl, AStepRefusedAfterTheRowsCameBackSetsTheBar)
+{
+    const std::string bytes = Generated(64);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+    int withOffsets = 0;
+    {
+        Views measure(session, 400);
+        withOffsets = measure.view[0]->GetScrollRange(wxHORIZONTAL);
+    }
+    Views views(session, withOffsets - 30);
     vdxBinaryCtrl& left = *views.view[0];
-    vdxBinaryCtrl& right = *views.view[1];
-    const int range = left.GetScrollRange(wxHORIZONTAL);
-    ASSERT_EQ(right.GetScrollRange(wxHORIZONTAL), range) << "rows of one width";
-    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x) << "the long file's pane shows a vertical bar";
-    ASSERT_GT(range, right.GetClientSize().x + 80) << "the row is wider than both panes, widened too";
-    const auto endOf = [range](vdxBinaryCtrl& view) { return range - view.GetClientSize().x; };
-    const auto widen = [&](int by) {
-        const int before[2] = {left.GetClientSize().x, right.GetClientSize().x};
-        views.frame->SetSize(views.frame->GetSize() + wxSize(by, 0));
-        return vdtest::PumpUntil(
-            [&] { return left.GetClientSize().x > before[0] && right.GetClientSize().x > before[1]; });
-    };
-    const auto drag = [](vdxBinaryCtrl& view, int to) {
-        wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBRELEASE, to, wxHORIZONTAL);
-        view.GetEventHandler()->ProcessEvent(event);
-    };
-
-    drag(left, endOf(left));
-    ASSERT_EQ(right.RowLeft(), -endOf(left)) << "the partner follows the drag";
-    ASSERT_TRUE(widen(60));
-    ASSERT_LT(left.GetClientSize().x, right.GetClientSize().x);
-    EXPECT_EQ(left.RowLeft(), -endOf(left)) << "no strip after the narrower pane's rows";
-    EXPECT_EQ(right.RowLeft(), left.RowLeft()) << "the panes stay aligned";
-    EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), endOf(left)) << "the bar stands where the rows do";
-
-    session.sync = session.hsync = false;
-    drag(right, endOf(right));
-    drag(left, endOf(left));
-    ASSERT_TRUE(widen(20));
-    EXPECT_TRUE(vdtest::PumpUntil([&] { return right.RowLeft() == -endOf(right); }, std::chrono::seconds(10)))
-        << "right " << right.RowLeft() << ", its end " << endOf(right);
-    EXPECT_EQ(left.RowLeft(), -endOf(left));
-    EXPECT_EQ(right.GetScrollPos(wxHORIZONTAL), endOf(right));
+    session.hsync = false;
+    ASSERT_LT(left.GetClientSize().x, withOffsets) << "the row with its offset is wider than the pane";
+    Press(left, WXK_RIGHT);
+    ASSERT_LT(left.RowLeft(), 0);
+    ASSERT_GT(left.GetScrollPos(wxHORIZONTAL), 0);
+    session.lineNumbers = false;
+    left.Refresh();
+    left.Update();
+    Press(left, WXK_LEFT);
+    EXPECT_EQ(left.RowLeft(), 0);
+    EXPECT_EQ(left.GetScrollPos(wxHORIZONTAL), 0) << "the bar where the rows stand";
 }
 
 TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
