@@ -3,6 +3,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/intl.h>
+#include <wx/thread.h>
 
 #include "app/CmdLineOptions.h"
 #include "foundation/compare/CompareMode.h"
@@ -82,8 +83,9 @@ bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, boo
     bool openedOne = false;
     const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target, openedOne);
     // Start-up stores the new defaults once its session has compared; a hand-over stores them now, or the
-    // folder sessions opened after it would not take them.
-    if (!bOnStartUp && processor.AppState())
+    // folder sessions opened after it would not take them. A worker's command line sets up its own session
+    // alone: the configuration is the window thread's.
+    if (!bOnStartUp && processor.AppState() && wxIsMainThread())
         StoreCommandLineDefaults(*processor.AppState());
     opener.StartupSessionDone(target);
     // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that. Saved sessions

@@ -74,8 +74,9 @@ int vdSessionDetails::ReadStoredHead(FieldReader& r)
 
 void vdSessionDetails::ReadStoredTitles(FieldReader& r)
 {
-    // Only strings in the escaped form can carry them; an older string's extra fields are something else.
-    if (!r.Escaped())
+    // Sought past the layout rather than taken from it: an older string's spare fields, or a layout written
+    // for more inputs than its type reads, are something else.
+    if (!r.SkipPast(vd::session_string::kTitlesTag))
         return;
     for (int slot = 1; slot <= 3; ++slot)
         if (const std::wstring title = r.Text(); !title.empty())

@@ -82,13 +82,14 @@ std::wstring PanePath(const vdSessionDetails& d, const stSessionSettingsSource& 
     return StoredPath(src.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(slot))]);
 }
 
-// The titles of the three slots follow every other field, and only when one is given: strings without them,
-// older ones included, keep the field count their layout has, and a reader that takes no titles ignores them.
+// The titles of the three slots follow every other field behind their tag, and only when one is given: strings
+// without them keep the field count their layout has, and a reader that takes no titles ignores them.
 // Git sessions are left out: git's tools name the sides afresh each time.
 void AppendTitles(std::vector<std::wstring>& f, const vdSessionDetails& d, int type)
 {
     if (type == VD_MODE_GIT || !(d.IsAliasSet(1) || d.IsAliasSet(2) || d.IsAliasSet(3)))
         return;
+    f.push_back(vd::session_string::kTitlesTag);
     for (int slot = 1; slot <= 3; ++slot)
         f.push_back(d.IsAliasSet(slot) ? d.GetAlias(slot) : std::wstring());
 }

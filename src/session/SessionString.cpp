@@ -112,6 +112,16 @@ std::wstring FieldReader::Text()
     return i < m_fields.size() ? m_fields[i] : std::wstring();
 }
 
+bool FieldReader::SkipPast(const std::wstring& tag)
+{
+    for (std::size_t i = m_next; i < m_fields.size(); ++i)
+        if (m_fields[i] == tag) {
+            m_next = i + 1;
+            return true;
+        }
+    return false;
+}
+
 long long FieldReader::Integer()
 {
     const std::wstring f = Text();

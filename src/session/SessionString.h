@@ -14,6 +14,9 @@ namespace vd::session_string {
 
 // The first field of an escaped string. A session UUID is never this text.
 inline constexpr const wchar_t* kVersionField = L"VDS2";
+// The field that opens the titles of a session's inputs. It starts with ";", which no field of an unescaped
+// string can hold, so the spare fields of an older string, kept when it is renamed, never read as titles.
+inline constexpr const wchar_t* kTitlesTag = L";titles";
 
 // The fields of a stored string, unescaped, without the version field; an empty
 // string has no fields.
@@ -44,6 +47,8 @@ public:
     bool TrueTest();
     // "false" in any case gives false, anything else (an empty field too) true.
     bool FalseTest();
+    // Moves past the next field equal to tag and says whether there was one; without one, nothing is read.
+    bool SkipPast(const std::wstring& tag);
 
 private:
     std::vector<std::wstring> m_fields;

@@ -1,5 +1,6 @@
 // ProcessParameter: what a parsed command line asks of the session it sets up, and what it records there.
 #include <algorithm>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,21 @@ TEST_F(CmdLineHandOverDefaults, AreStoredOnceForTheSessionsAfterIt)
     handOver({"-s", "folder", "folder2"});
     EXPECT_FALSE(Config().FolderCompareRecursiveMode());
     EXPECT_TRUE(Config().ForceLoadFilesinTextMode());
+}
+
+// A worker sets a session up from a command line of its own (taking one side of a conflict): whatever the line
+// asks, the configuration is not written from that thread.
+TEST_F(CmdLineHandOverDefaults, AreNotStoredFromAWorker)
+{
+    Config().SetFolderCompareRecursiveMode(false);
+    Config().SetForceLoadFilesinTextMode(false);
+    SetupRun s;
+    ASSERT_EQ(vdtest::ParseArgs(s.processor, {"-r", "-ft", "folder", "folder2"}, s.tree.dir().path().string()), 0);
+    std::thread worker([&s] { InitStartupSession(s.processor, s.sessions, false); });
+    worker.join();
+    ASSERT_EQ(s.sessions.Sessions().size(), 1u);
+    EXPECT_FALSE(Config().FolderCompareRecursiveMode());
+    EXPECT_FALSE(Config().ForceLoadFilesinTextMode());
 }
 
 TEST(CmdLineSetup, NamedSavedSessionsOpenAloneOrAfterTheFiles)

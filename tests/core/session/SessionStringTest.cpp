@@ -6,6 +6,7 @@
 #include "FakeFrameLink.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/GitPathKind.h"
+#include "session/SessionProp.h"
 #include "session/SessionSettings.h"
 #include "session/SessionString.h"
 #include "support/ConfigHome.h"
@@ -303,7 +304,7 @@ TEST_F(SessionString, WriterKeepsItsUUIDAndLeavesOutWhatIsNotStored)
 }
 
 // Inputs given titles keep their files: the stored string holds each slot's file (not what its pane shows, which
-// may be the title) and the titles after every other field, and reads both back. Without titles the layout
+// may be the title) and the titles behind their tag after every other field, and reads both back. Without titles the layout
 // keeps its own field count.
 TEST_F(SessionString, TitledInputsKeepTheirFilesAndTitles)
 {
@@ -327,11 +328,11 @@ TEST_F(SessionString, TitledInputsKeepTheirFilesAndTitles)
         d.SetAlias(2, L"Theirs");
         const std::wstring stored = GetSessionSettings(&d, src);
         const std::vector<std::wstring> f = ss::Split(stored);
-        ASSERT_EQ(f.size(), c.fields + 3);
+        ASSERT_EQ(f.size(), c.fields + 4);
         EXPECT_EQ(f.at(3), L"/w/left;1.txt");
         EXPECT_EQ(f.at(4), L"/w/right.txt");
-        EXPECT_EQ(std::vector<std::wstring>(f.end() - 3, f.end()),
-                  (std::vector<std::wstring>{L"Base; mine", L"Theirs", L""}));
+        EXPECT_EQ(std::vector<std::wstring>(f.end() - 4, f.end()),
+                  (std::vector<std::wstring>{ss::kTitlesTag, L"Base; mine", L"Theirs", L""}));
 
         FakeFrameLink otherFrame;
         vdSessionDetails read(c.mode, &otherFrame);
@@ -350,6 +351,29 @@ TEST_F(SessionString, TitledInputsKeepTheirFilesAndTitles)
     old.StringToSession(L"u;n;5;/a;/b;true;true;0;0;Title", -1);
     EXPECT_EQ(old.GetFirstObject(), L"/a");
     EXPECT_FALSE(old.IsAliasSet(1));
+    // Older strings renamed (or given a UUID) come out in the escaped form with their spare fields: those are
+    // no titles. A type 3 layout written for three inputs has one field more than type 3 reads, and an
+    // unescaped path holding ";" splits into fields the reader never reaches.
+    const std::wstring type3ThreeInputs = L"U-1;Old;3;/l.txt;/r.txt;/m.txt;17;2;;;;;1;2;0;#-#:#-#:#-#:#-#:;"
+                                          L"#-#:#-#:#-#:#-#:;16;4;False;1;0|0|1|0;0|0|1|0;0|0|1|0;1;0;5;;;;;;;;"
+                                          L"0;0;0;0;1";
+    ASSERT_EQ(ss::Split(type3ThreeInputs).size(), 39u);
+    struct Older {
+        std::wstring stored;
+        int mode;
+    };
+    for (const Older& o : {Older{type3ThreeInputs, VD_MODE_TEXT},
+                           Older{L"U-2;Old;5;/a;b;c;/d;true;true;0;1", VD_MODE_BINARY_FAST}}) {
+        SCOPED_TRACE(o.stored);
+        for (const wxString& kept :
+             {SessionStringWithName(o.stored, L"Renamed"), SessionStringWithUUID(o.stored, L"U-9")}) {
+            ASSERT_TRUE(ss::IsEscaped(kept.ToStdWstring()));
+            vdSessionDetails read(o.mode, &frame);
+            read.StringToSession(kept.ToStdWstring(), -1);
+            for (int slot = 1; slot <= 3; ++slot)
+                EXPECT_FALSE(read.IsAliasSet(slot)) << "slot " << slot << " reads " << read.GetAlias(slot);
+        }
+    }
     // A Git session's sides are named by git each time: no titles stored, their paths empty as before.
     vdSessionDetails git(VD_MODE_GIT, &frame);
     git.SetFirstObject(L"/tmp/f_LOCAL.txt");

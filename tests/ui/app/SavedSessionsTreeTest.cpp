@@ -10,17 +10,21 @@
 #include <wx/textctrl.h>
 
 #include "app/ui/MainFrameDockedPanes.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "MainFrameFixture.h"
 #include "PropertiesDriver.h"
 #include "ThemedScreenshots.h"
 #include "commands/CommandIds.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/SessionProperties.h"
 #include "sessionframe/ui/SessionTreeCtrl.h"
 #include "sessionframe/ui/TextIgnoreOptions.h"
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
+#include "support/DefaultThemes.h"
 #include "support/ModalAnswers.h"
 #include "support/TempDir.h"
 
@@ -180,6 +184,43 @@ TEST_F(SavedSessionsTreeTest, ASessionOpenedFromItsNodeComparesAtOnceUnlessCompa
         DestroyFrame();
         vdConfig::Cleanup();
     }
+}
+
+// The tree with the program's own session pages in place of the stand-ins.
+class SavedRealSessionsTreeTest : public SavedSessionsTreeTest {
+protected:
+    SavedRealSessionsTreeTest()
+    {
+        VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
+        StartDefaultThemes();
+    }
+    ~SavedRealSessionsTreeTest() override
+    {
+        DestroyFrame();
+        kortaThemes::ThemeLibrary::Done();
+    }
+};
+
+// A saved text pair double-clicked in the tree is compared there and then: its difference shows without Go.
+TEST_F(SavedRealSessionsTreeTest, ADoubleClickedTextPairComparesAndShowsItsDifference)
+{
+    TempDir dir("saved-pair");
+    const std::string a = dir.write("a.txt", "same\nleft\n").string();
+    const std::string b = dir.write("b.txt", "same\nright\n").string();
+    StartWith({wxString::FromUTF8("u1;Pair;3;" + a + ";" + b)});
+    DoubleClick("Pair");
+    ASSERT_EQ(frame_->GetSessionsCount(), 1);
+    auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(0));
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* session = page->GetSessionFrame();
+    ASSERT_TRUE(PumpUntil([session] {
+        return !session->IsInProgress() && !session->IsCompareRunning() && session->m_bComparisonCompleted;
+    })) << "no compare ran";
+    bool cannotOpen = true, nothing = true, same = true;
+    page->GetCompareOutcome(cannotOpen, nothing, same);
+    EXPECT_FALSE(cannotOpen);
+    EXPECT_FALSE(nothing);
+    EXPECT_FALSE(same) << "the pair differs in its second line";
 }
 
 // A session opened from the tree carries its mode's picture on its tab, the one a new session of that mode has.
