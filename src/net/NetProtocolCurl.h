@@ -165,7 +165,7 @@ protected:
     // Hands the request to the window thread and waits for its answer in place; false when it was not answered.
     bool AskOnWindowThread(PasswordEventData& request);
     bool SetCredentials(bool& asked);
-    // The current-folder query that every transfer carries.
+    // The current-folder query that every transfer carries (over SFTP, a listing only).
     void CurrentFolderQuery(std::vector<ServerCommand>& quote, std::vector<ServerCommand>& postQuote) const;
     // Fills the reply value of PWD, SIZE and MDTM.
     void StoreReply(const wxString& line);

@@ -237,6 +237,9 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     ASSERT_TRUE(protocol->FileCreateStart(created)) << protocol->GetErrorString();
     EXPECT_TRUE(fs::exists(sandbox / std::string(created.utf8_str())));
     EXPECT_EQ(fs::file_size(sandbox / std::string(created.utf8_str())), 0u);
+    // The file created is no folder: a name alone still goes to the folder listed.
+    ASSERT_TRUE(protocol->FolderCreateStart("made")) << protocol->GetErrorString();
+    EXPECT_TRUE(fs::is_directory(sandbox / "made"));
     EXPECT_TRUE(events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN).empty())
         << "creating a file tells no progress";
     // An empty file fetches as an empty file, over a stale local one too: no bytes is not a failed transfer.
