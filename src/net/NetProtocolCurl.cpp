@@ -199,8 +199,11 @@ int NetProtocolCurl::Perform(const std::vector<ServerCommand>& quote, const std:
                            [](const ServerCommand& c) { return c.bytes == "PWD" || c.bytes == "pwd"; });
     };
     pwdAsked_ = pwdAsked_ || asksPwd(quote) || asksPwd(postQuote);
+    const wxString folderBefore = remotePath_;
     retCode_ = api_->perform(session_);
     pwdAsked_ = false;
+    if (retCode_ != vd::kTransferOk)
+        remotePath_ = folderBefore;
     sessionFolderUrl_ = retCode_ == vd::kTransferOk ? requestUrl_.BeforeLast('/') : wxString();
     setList(vd::TransferList::Quote, {});
     setList(vd::TransferList::PostQuote, {});

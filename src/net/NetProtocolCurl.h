@@ -165,7 +165,7 @@ protected:
     // Hands the request to the window thread and waits for its answer in place; false when it was not answered.
     bool AskOnWindowThread(PasswordEventData& request);
     bool SetCredentials(bool& asked);
-    // The current-folder query that every transfer carries.
+    // The current-folder query that every transfer carries (over SFTP, a listing only).
     void CurrentFolderQuery(std::vector<ServerCommand>& quote, std::vector<ServerCommand>& postQuote) const;
     // Fills the reply value of PWD, SIZE and MDTM.
     void StoreReply(const wxString& line);
@@ -260,8 +260,10 @@ protected:
     int retCode_ = vd::kTransferOk;
     bool listFirstPass_ = true;
     bool getPWD_ = false;
-    // A PWD reply names the current folder only when this program asked for it, or at the login: the library's
-    // own PWD on a connection it opened again names the login folder, not the one the session is in.
+    // A PWD reply is taken as the current folder only while a request that asks for it runs, or the login. The
+    // library's own PWD on a connection it opened again (naming the login folder) comes before the program's, and
+    // over SFTP the reply names the path asked for before it is found: so the current folder is the last reply of
+    // a request that succeeded, and one that failed leaves it as it was (Perform).
     bool pwdAsked_ = false;
     bool getFEAT_ = false;
     bool useFEAT_ = false;

@@ -70,9 +70,12 @@ wxString NetProtocolCurl::TransferFailure() const
 
 void NetProtocolCurl::CurrentFolderQuery(std::vector<ServerCommand>& quote, std::vector<ServerCommand>& postQuote) const
 {
-    if (IsSftp())
-        quote.push_back("pwd");
-    else
+    // The SFTP "pwd" reply names the path the request names: a listing's tells the folder's full path, a file's
+    // request would make the file the current folder.
+    if (IsSftp()) {
+        if (command_ == ListCmd)
+            quote.push_back("pwd");
+    } else
         postQuote.push_back("PWD");
 }
 

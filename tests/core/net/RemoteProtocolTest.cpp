@@ -237,6 +237,9 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     ASSERT_TRUE(protocol->FileCreateStart(created)) << protocol->GetErrorString();
     EXPECT_TRUE(fs::exists(sandbox / std::string(created.utf8_str())));
     EXPECT_EQ(fs::file_size(sandbox / std::string(created.utf8_str())), 0u);
+    // The file created is no folder: a name alone still goes to the folder listed.
+    ASSERT_TRUE(protocol->FolderCreateStart("made")) << protocol->GetErrorString();
+    EXPECT_TRUE(fs::is_directory(sandbox / "made"));
     EXPECT_TRUE(events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN).empty())
         << "creating a file tells no progress";
     // An empty file fetches as an empty file, over a stale local one too: no bytes is not a failed transfer.
@@ -350,6 +353,39 @@ TEST_P(RemoteItems, ARenameOntoANameTheServerHasIsRefused)
     ASSERT_TRUE(protocol->RenameStart(folder + "free.txt", folder + "Free.txt")) << protocol->GetErrorString();
     EXPECT_EQ(readBytes(sandbox / "Free.txt"), "a.txt");
     EXPECT_FALSE(fs::exists(sandbox / "a.txt"));
+}
+
+// A listing that fails leaves the session in the folder listed last, also when it began by logging in again (a
+// refused delete cost the connection) and the login told its own folder: bare names deleted, created and made as
+// folders afterwards are in the folder listed last, and the login folder's namesakes stay as they were.
+TEST_P(RemoteItems, AFailedListingKeepsTheFolderBareNamesAreIn)
+{
+    const Connection& c = GetParam();
+    const std::string prefix = std::string(c.name) + "_kept";
+    const fs::path sandbox = server_->root / prefix;
+    const fs::path namesake = server_->root / (prefix + "_bare.txt"); // in the FTP login folder
+    const std::string made = prefix + "_made.txt", madeFolder = prefix + "_dir";
+    fs::remove_all(sandbox);
+    for (const fs::path& p : {namesake, server_->root / made, server_->root / madeFolder})
+        fs::remove_all(p);
+    fs::create_directories(sandbox / "sub");
+    std::ofstream(namesake) << "login folder's";
+    std::ofstream(sandbox / "sub" / namesake.filename()) << "listed folder's";
+    const wxString folder = RemoteRoot(*server_, c.kind) + prefix + "/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder + "sub/", wxString(), false)) << protocol->GetErrorString();
+    EXPECT_FALSE(protocol->FileDeleteStart(folder + "missing.txt"));
+    EXPECT_FALSE(protocol->ListStart(folder + "nowhere/", wxString(), false));
+    EXPECT_TRUE(protocol->FileDeleteStart(namesake.filename().string())) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FileCreateStart(made)) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->FolderCreateStart(madeFolder)) << protocol->GetErrorString();
+    EXPECT_EQ(Tree(sandbox), (std::vector<std::string>{"sub", "sub/" + madeFolder, "sub/" + made}));
+    EXPECT_EQ(readBytes(namesake), "login folder's");
+    EXPECT_FALSE(fs::exists(server_->root / made));
+    EXPECT_FALSE(fs::exists(server_->root / madeFolder));
+    for (const fs::path& p : {namesake, server_->root / made, server_->root / madeFolder})
+        fs::remove_all(p);
 }
 
 // A listing names each entry as the server has it: blanks at a name's start, " -> " in a file's name, blanks in a
