@@ -101,14 +101,16 @@ TEST_F(GitOptions, NoLeavesGitOffAndGitsConfigurationAlone)
 
 // A No on a configuration of the user's own leaves it byte for byte, whatever the boxes say: at the answer, when
 // the program ends and at the next start. The tool options follow the entries an earlier install left there, tool
-// by tool, so no save takes them out; the identity typed is never written.
+// by tool; the identity typed is never written. Entries made by hand, a "VD" key the tool has changed since, and
+// an earlier install's command at another path are not "corrected" either.
 TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
 {
     const std::string user = "[user]\n\tname = Ann Example\n";
     struct Row {
         const char* name;
-        bool earlierDiff, earlierMerge; // the tools an earlier install entered
+        bool earlierDiff, earlierMerge; // the tools entered for the program, as the store is to keep them
         bool diffBox, mergeBox;
+        const char* file = nullptr; // the whole file instead of the earlier install's entries
     };
     const Row rows[] = {
         {"both entered, both boxes ticked", true, true, true, true},
@@ -116,6 +118,13 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         {"both entered, both boxes cleared", true, true, false, false},
         {"the diff tool entered alone, both boxes ticked", true, false, true, true},
         {"none entered, both boxes ticked", false, false, true, true},
+        {"the program entered by hand", false, true, true, true,
+         "[merge]\n\ttool = veldane\n[mergetool \"veldane\"]\n\tcmd = /my/wrap \"$MERGED\"\n"},
+        {"the diff tool changed since", false, false, true, true, "[diff]\n\ttool = meld\n[VD]\n\tdefdiff = yes\n"},
+        {"an earlier install at another path", false, true, true, true,
+         "[merge]\n\ttool = veldane\n[mergetool \"veldane\"]\n\tcmd = '/opt/old/vdx' -gitm \"$LOCAL\" \"$REMOTE\" "
+         "\"$BASE\" \"$MERGED\"\n\tkeepBackup = false\n\ttrustExitCode = true\n\tprompt = false\n[VD]\n"
+         "\tdefdiffmerge = yes\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -125,8 +134,8 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         vdConfig::Cleanup();
         vdConfig::SetupPaths("", "");
         const auto globalFile = [&] { return vdtest::readBytes(home / ".gitconfig"); };
-        home.write(".gitconfig", user);
-        {
+        home.write(".gitconfig", row.file ? row.file : user);
+        if (!row.file) {
             CGitWrapper earlier;
             earlier.m_sProgramPath = L"/usr/bin/vdx";
             earlier.m_bGitDefDiff = row.earlierDiff;
@@ -145,7 +154,7 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         EXPECT_FALSE(existing);
         EXPECT_TRUE(report.empty());
         EXPECT_EQ(globalFile(), before);
-        git.SaveGitOptions(true); // the program's exit
+        git.SaveGitStoreOptions(true); // the program's exit
         EXPECT_EQ(globalFile(), before);
         vdConfig& stored = Restart();
         EXPECT_FALSE(stored.Git());
@@ -154,7 +163,7 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         CGitWrapper next;
         next.m_sProgramPath = L"/usr/bin/vdx";
         next.LoadGitOptions(true);
-        next.SaveGitOptions(true);
+        next.SaveGitStoreOptions(true); // and its exit
         EXPECT_EQ(globalFile(), before);
         vdConfig::Cleanup(); // while the row's home is there
     }
