@@ -245,9 +245,9 @@ TEST_F(GitOptions, AnEarlierVersionsToolEntryIsCorrectedAtTheNextSave)
 }
 
 // An earlier install's entries, detected from the program's switches, name a program moved or gone since: the next
-// save points git at the program that saves, and every other key line keeps its bytes (the rewritten section only
-// gains the empty line that follows a rewritten body). A command that starts this program already keeps the
-// switches it has.
+// save points git at the program that saves, its switches kept, and every other key line keeps its bytes (the
+// rewritten section only gains the empty line that follows a rewritten body). A command that starts this program
+// already keeps the switches it has.
 TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
 {
     vdtest::TempDir bin;
@@ -272,8 +272,9 @@ TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
     ASSERT_TRUE(git.m_bGitDefMerge && git.m_bGitDefDiff);
     ASSERT_EQ(git.m_bNewGitDefDiffMergeDetectionLogic, 1);
     git.SaveGitConfigOptions(false);
-    EXPECT_EQ(GitConfig("difftool.veldane.cmd"), command);
-    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(command) + "\n\n" + tail);
+    const std::string moved = mine + " -gitdt \"$LOCAL\" \"$REMOTE\""; // the switches kept
+    EXPECT_EQ(GitConfig("difftool.veldane.cmd"), moved);
+    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(moved) + "\n\n" + tail);
 
     vdtest::TempDir repo;
     ASSERT_EQ(vdtest::Git(repo, {"init", "-q"}), 0);
@@ -281,6 +282,51 @@ TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
     repo.write("f.txt", "two\n");
     ASSERT_EQ(vdtest::Git(repo, {"difftool", "-y", "--", "f.txt"}), 0);
     EXPECT_EQ(vdtest::readBytes(record).substr(0, 7), "-gitdt\n") << "git started the program that saved";
+}
+
+// A command that starts a program still there is the user's, however it names it: only a first word naming a
+// program gone is replaced, the rest of the line kept; the saves of two installs do not take the entry in turns.
+TEST_F(GitOptions, AToolCommandStartingAProgramStillThereIsKept)
+{
+    vdtest::TempDir bin;
+    for (const char* name : {"vdx", "wrap", "other vdx"}) {
+        bin.write(name, "#!/bin/sh\n");
+        std::filesystem::permissions(bin / name, std::filesystem::perms::owner_all);
+    }
+    vdtest::ScopedEnv path("PATH", bin.path().string() + ":/usr/bin:/bin");
+    const std::string dir = bin.path().string();
+    CGitWrapper git;
+    git.m_sProgramPath = vdgit::FromBytes((bin / "vdx").string());
+    const std::string mine = "'" + dir + "/vdx'";
+    struct Row {
+        const char* name;
+        std::string cmd, after; // after: empty when the command stays
+    };
+    const Row rows[] = {
+        {"a wrapper of the user's", "'" + dir + "/wrap' \"$MERGED\"", ""},
+        {"found through PATH", "vdx -gitdt \"$LOCAL\" \"$REMOTE\" -title1 Mine", ""},
+        {"in double quotes", "\"" + dir + "/vdx\" -gitdt \"$LOCAL\"", ""},
+        {"another install", "'" + dir + "/other vdx' -gitdt \"$LOCAL\"", ""},
+        {"one the shell expands", "$HOME/gone/vdx -gitdt", ""},
+        {"a path gone", "/opt/gone/vdx -gitdt \"$LOCAL\" -title1 Mine", mine + " -gitdt \"$LOCAL\" -title1 Mine"},
+        {"quoted and gone", "'/opt/old place/vdx'  -gitdt", mine + "  -gitdt"},
+        {"a name on no PATH folder", "vdx-gone -gitdt \"$LOCAL\"", mine + " -gitdt \"$LOCAL\""},
+        {"none at all", "", vdgit::ToBytes(git.GitToolCommand(false))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        home_.write(".gitconfig", "[diff]\n\ttool = veldane\n[difftool \"veldane\"]\n\tkeepBackup = false\n"
+                                  "\ttrustExitCode = false\n\tprompt = false\n\tcmd = " +
+                                      vdgit::QuoteConfigValue(row.cmd) + "\n[VD]\n\tdefdiff = yes\n");
+        const std::string before = GlobalFile();
+        git.LoadGitOptions(false);
+        ASSERT_TRUE(git.m_bGitDefDiff);
+        git.SaveGitConfigOptions(false);
+        if (row.after.empty())
+            EXPECT_EQ(GlobalFile(), before);
+        else
+            EXPECT_EQ(GitConfig("difftool.veldane.cmd"), row.after);
+    }
 }
 
 } // namespace
