@@ -245,9 +245,8 @@ TEST_F(GitOptions, AnEarlierVersionsToolEntryIsCorrectedAtTheNextSave)
 }
 
 // An earlier install's entries, detected from the program's switches, name a program moved or gone since: the next
-// save points git at the program that saves, its switches kept, and every other key line keeps its bytes (the
-// rewritten section only gains the empty line that follows a rewritten body). A command that starts this program
-// already keeps the switches it has.
+// save points git at the program that saves, its switches kept, and every other line keeps its bytes. A command
+// that starts this program already keeps the switches it has.
 TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
 {
     vdtest::TempDir bin;
@@ -274,7 +273,7 @@ TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
     git.SaveGitConfigOptions(false);
     const std::string moved = mine + " -gitdt \"$LOCAL\" \"$REMOTE\""; // the switches kept
     EXPECT_EQ(GitConfig("difftool.veldane.cmd"), moved);
-    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(moved) + "\n\n" + tail);
+    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(moved) + "\n" + tail);
 
     vdtest::TempDir repo;
     ASSERT_EQ(vdtest::Git(repo, {"init", "-q"}), 0);
