@@ -105,7 +105,7 @@ std::optional<ShellFirstWord> FirstShellWord(const std::wstring& line)
             if (++i == line.size())
                 return std::nullopt;
             word.text += line[i];
-        } else if (std::wcschr(L"$`*?[;&|<>()", c)) {
+        } else if (std::wcschr(L"$`*?[;&|<>()=", c)) { // '=': an assignment before the program
             return std::nullopt;
         } else {
             word.text += c;

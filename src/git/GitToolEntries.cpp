@@ -1,5 +1,6 @@
 // The program's diff and merge tool entries in the user's or a repository's Git configuration, and the
 // program's own two keys there.
+#include <algorithm>
 #include <cwctype>
 #include <filesystem>
 
@@ -83,8 +84,14 @@ std::wstring QuotedProgram(const CGitWrapper& git)
 // no folder of PATH holds.
 bool NamesMissingProgram(const std::wstring& program)
 {
+    // The shell's own words and commands are found on no PATH but start no program that could go.
+    static const wchar_t* const kShellWords[] = {L"!",    L"{",      L".",     L":",    L"[",     L"case",
+                                                 L"cd",   L"command", L"eval",  L"exec", L"exit",  L"export",
+                                                 L"for",  L"if",     L"set",   L"test", L"until", L"while"};
     if (program.find(L'/') == std::wstring::npos)
-        return korta::ProgramOnPath(program).empty();
+        return std::none_of(std::begin(kShellWords), std::end(kShellWords),
+                            [&](const wchar_t* word) { return program == word; }) &&
+               korta::ProgramOnPath(program).empty();
     std::error_code ec;
     return !fs::exists(fs::path(vdgit::ToBytes(program)), ec) && !ec;
 }

@@ -307,6 +307,8 @@ TEST_F(GitOptions, AToolCommandStartingAProgramStillThereIsKept)
         {"in double quotes", "\"" + dir + "/vdx\" -gitdt \"$LOCAL\"", ""},
         {"another install", "'" + dir + "/other vdx' -gitdt \"$LOCAL\"", ""},
         {"one the shell expands", "$HOME/gone/vdx -gitdt", ""},
+        {"after an assignment", "LANG=C vdx-gone -gitdt", ""},
+        {"after a shell command", "cd /opt/gone && vdx-gone -gitdt", ""},
         {"a path gone", "/opt/gone/vdx -gitdt \"$LOCAL\" -title1 Mine", mine + " -gitdt \"$LOCAL\" -title1 Mine"},
         {"quoted and gone", "'/opt/old place/vdx'  -gitdt", mine + "  -gitdt"},
         {"a name on no PATH folder", "vdx-gone -gitdt \"$LOCAL\"", mine + " -gitdt \"$LOCAL\""},
