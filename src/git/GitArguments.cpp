@@ -77,6 +77,46 @@ std::wstring ShellWord(const std::wstring& text)
     return plain ? text : ShellQuoted(text);
 }
 
+std::optional<ShellFirstWord> FirstShellWord(const std::wstring& line)
+{
+    std::size_t i = line.find_first_not_of(L" \t");
+    if (i == std::wstring::npos || line[i] == L'~')
+        return std::nullopt;
+    ShellFirstWord word;
+    for (; i < line.size() && line[i] != L' ' && line[i] != L'\t'; ++i) {
+        const wchar_t c = line[i];
+        if (c == L'\'') {
+            const std::size_t close = line.find(L'\'', i + 1);
+            if (close == std::wstring::npos)
+                return std::nullopt;
+            word.text += line.substr(i + 1, close - i - 1);
+            i = close;
+        } else if (c == L'"') {
+            for (++i; i < line.size() && line[i] != L'"'; ++i) {
+                if (line[i] == L'$' || line[i] == L'`')
+                    return std::nullopt;
+                if (line[i] == L'\\' && i + 1 < line.size() && std::wcschr(L"$`\"\\", line[i + 1]))
+                    ++i;
+                word.text += line[i];
+            }
+            if (i == line.size())
+                return std::nullopt;
+        } else if (c == L'\\') {
+            if (++i == line.size())
+                return std::nullopt;
+            word.text += line[i];
+        } else if (std::wcschr(L"$`*?[;&|<>()=", c)) { // '=': an assignment before the program
+            return std::nullopt;
+        } else {
+            word.text += c;
+        }
+    }
+    word.end = i;
+    if (word.text.empty())
+        return std::nullopt;
+    return word;
+}
+
 bool InheritedCaseBlindPaths()
 {
     return InheritedGitBool("GIT_ICASE_PATHSPECS");

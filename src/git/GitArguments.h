@@ -39,6 +39,14 @@ EnvOverrides PathspecOverrides(const std::vector<std::wstring>& args);
 std::wstring ShellQuoted(const std::wstring& text);
 // The same, left as it stands when no shell would change it: no blanks, quotes, globs, expansions or operators.
 std::wstring ShellWord(const std::wstring& text);
+// The first word of a command line as the shell reads it: its text, quotes taken off, and the offset just past it.
+// None for a line whose first word the shell would expand ($, `, ~, globs) or that leaves a quote open: what
+// program it names cannot be told without running the shell.
+struct ShellFirstWord {
+    std::wstring text;
+    std::size_t end = 0;
+};
+std::optional<ShellFirstWord> FirstShellWord(const std::wstring& line);
 
 // The arguments as git receives them (UTF-8); nothing when one cannot be encoded or holds a NUL.
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args);

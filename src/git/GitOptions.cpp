@@ -117,6 +117,14 @@ void CGitWrapper::SaveGitOptions(bool bWithWindows)
 {
     if (!bWithWindows)
         return;
+    SaveGitStoreOptions(true);
+    SaveGitConfigOptions(false);
+}
+
+void CGitWrapper::SaveGitStoreOptions(bool bWithWindows)
+{
+    if (!bWithWindows)
+        return;
     vdConfig& store = *vdConfig::Instance();
     store.SetGitPath(GitFolder());
     wxArrayString found;
@@ -140,7 +148,6 @@ void CGitWrapper::SaveGitOptions(bool bWithWindows)
     store.SetGitBranchSortByStatus(m_bGitBranchSortByStatus);
     store.SetGitShowChangesConflicts(m_bGitShowChangesConflicts);
     store.SetGitReviewMode(m_bGitReviewMode);
-    SaveGitConfigOptions(false);
     store.Flush();
 }
 
@@ -168,8 +175,8 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
     bExistingUser = false;
     m_bGit = bYes;
     m_bGitAutoScanRepositories = m_bGitScanMapped = m_bGitScanMounted = m_bGitScanRemovable = false;
-    // A Yes lets the boxes decide the tool entries. A No leaves the user's Git configuration as it was: the tool
-    // options say what it already holds (an earlier install's entries, or none), so no save adds or removes one.
+    // A Yes lets the boxes decide the tool entries. A No leaves the user's Git configuration as it was (only the
+    // store is saved): the tool options say what it already holds, an earlier install's entries or none.
     m_bGitDefMerge = bYes ? bDefMerge : IsGitDiffMergeSet(L"~", true) == 1;
     m_bGitDefDiff = bYes ? bDefDiff : IsGitDiffMergeSet(L"~", false) == 1;
     if (bYes) {
@@ -196,7 +203,7 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
         return;
     }
     LoadInitalExcludeFolders();
-    SaveGitOptions(true);
+    SaveGitStoreOptions(true);
 }
 
 void CGitWrapper::ChangeGitReviewMode()

@@ -1,10 +1,12 @@
 // The program's diff and merge tool entries in the user's or a repository's Git configuration, and the
 // program's own two keys there.
+#include <algorithm>
 #include <cwctype>
 #include <filesystem>
 
 #include "foundation/files/UserFolders.h"
 #include "foundation/system/SiblingPrograms.h"
+#include "foundation/system/SystemLookup.h"
 #include "git/GitArguments.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
@@ -78,9 +80,26 @@ std::wstring QuotedProgram(const CGitWrapper& git)
     return vdgit::ShellQuoted(exe);
 }
 
-// Brings the global file's tool section, where there is one, up to date: its choice keys, and its command
-// where that starts another program than this one (an earlier install's, moved or gone since). The switches
-// after the program are left as they are.
+// Whether a command's first word names a program gone from where it was: a path that names no file, or a bare name
+// no folder of PATH holds.
+bool NamesMissingProgram(const std::wstring& program)
+{
+    // The shell's own words and commands are found on no PATH but start no program that could go.
+    static const wchar_t* const kShellWords[] = {L"!",    L"{",      L".",     L":",    L"[",     L"case",
+                                                 L"cd",   L"command", L"eval",  L"exec", L"exit",  L"export",
+                                                 L"for",  L"if",     L"set",   L"test", L"until", L"while"};
+    if (program.find(L'/') == std::wstring::npos)
+        return std::none_of(std::begin(kShellWords), std::end(kShellWords),
+                            [&](const wchar_t* word) { return program == word; }) &&
+               korta::ProgramOnPath(program).empty();
+    std::error_code ec;
+    return !fs::exists(fs::path(vdgit::ToBytes(program)), ec) && !ec;
+}
+
+// Brings the global file's tool section, where there is one, up to date: its choice keys, and its command where
+// that starts a program gone since (an earlier install's, moved or removed), or is missing. Only the program is
+// replaced, by this one; the switches after it, and any command that starts a program still there (a wrapper,
+// another install, this one by another spelling), stay as the user has them.
 void RefreshToolSection(const CGitWrapper& git, bool bDefMerge)
 {
     wxIni ini;
@@ -88,8 +107,11 @@ void RefreshToolSection(const CGitWrapper& git, bool bDefMerge)
     if (!ini.Open(GlobalConfigPath(), wxIni::modeReadWrite) || !ini.IsSection(tool))
         return;
     WriteToolChoices(ini, tool, bDefMerge);
-    if (!ini.GetString(tool, L"cmd", L"").starts_with(QuotedProgram(git) + L" "))
+    const std::wstring cmd = ini.GetString(tool, L"cmd", L"");
+    if (cmd.find_first_not_of(L" \t") == std::wstring::npos)
         ini.WriteString(tool, L"cmd", git.GitToolCommand(bDefMerge));
+    else if (const auto first = vdgit::FirstShellWord(cmd); first && NamesMissingProgram(first->text))
+        ini.WriteString(tool, L"cmd", QuotedProgram(git) + cmd.substr(first->end));
     ini.Close();
 }
 

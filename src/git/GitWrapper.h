@@ -170,8 +170,13 @@ public:
     // Fills the options from the settings store and the "VD" keys of the global Git configuration; looks
     // for git while none is known and the first run is still due.
     void LoadGitOptions(bool bWithWindows);
-    // Writes the options back, and the tool entries to match them.
+    // Writes the options back, and the tool entries to match them: where the user asked for a change (the
+    // options' OK, a Yes at the first run).
     void SaveGitOptions(bool bWithWindows);
+    // Writes the options back to the settings store alone. The exit and a No at the first run save this way:
+    // the user's Git configuration is written only when the user asks for a change, so one entered by hand, or
+    // changed since the program last wrote it, stays as it is.
+    void SaveGitStoreOptions(bool bWithWindows);
     // Whether the first-run question is due now; when it is, the user's name and e-mail come from
     // "config --global" where the options hold none, and it will not be asked again.
     bool PrepareFirstGitRun(bool bWithWindows);

@@ -92,18 +92,6 @@ bool HeaderName(const std::string& line, std::string& name)
     return true;
 }
 
-// Drops the blank lines at the end of a text that ends with a line terminator.
-void StripTrailingBlankLines(std::string& text)
-{
-    while (!text.empty() && text.back() == '\n') {
-        const std::size_t before = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
-        const std::size_t start = before == std::string::npos ? 0 : before + 1;
-        if (!IsBlankLine(text.substr(start, text.size() - 1 - start)))
-            return;
-        text.erase(start);
-    }
-}
-
 // Whether a line reads as this engine writes it: a header "[name]", a key line "key=value" with the value as
 // QuoteConfigValue gives it, or an empty line between sections, each ended by "\n".
 bool WrittenByEngine(const Line& line)
@@ -471,8 +459,13 @@ std::string wxIni::Rewrite(const std::string& current) const
                 tailInOwnForm = tailInOwnForm && WrittenByEngine(lines[k]);
         } else if (changed) {
             out += lines[i].text + (lines[i].end.empty() ? "\n" : lines[i].end) + body;
-            if (next < lines.size())
-                out += "\n";
+            // The body holds no blank lines: those that ended the section, before the next header or the
+            // file's end, are kept as they were.
+            std::size_t blanks = next;
+            while (blanks > i + 1 && IsBlankLine(lines[blanks - 1].text))
+                --blanks;
+            for (std::size_t k = blanks; k < next; ++k)
+                out += lines[k].text + lines[k].end;
         } else {
             for (std::size_t k = i; k < next; ++k)
                 out += lines[k].text + lines[k].end;
@@ -495,16 +488,10 @@ std::string wxIni::Rewrite(const std::string& current) const
         const std::string body = section.Section('\n');
         if (body.empty())
             continue;
-        // One empty line before a new section; a last line without its terminator only gets that.
-        if (!out.empty()) {
-            if (out.back() != '\n') {
-                out += '\n';
-            } else {
-                StripTrailingBlankLines(out);
-                if (!out.empty())
-                    out += '\n';
-            }
-        }
+        // One empty line of its own before a new section, after any the file ends with, so that taking the
+        // section back gives those back too; a last line without its terminator only gets that.
+        if (!out.empty())
+            out += '\n';
         out += "[" + section.Name() + "]\n" + body;
     }
     return out;

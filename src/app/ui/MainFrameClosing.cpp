@@ -337,8 +337,9 @@ void MainFrameClosing::StoreLayoutAndSettings()
     }
     vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree();
     config->SetSessionProperty(tree ? tree->GetSessionListStringArray() : wxArrayString());
-    // The Git options and the known repositories go with the rest (the settings are flushed there too).
-    ProgramGit().SaveGitOptions(m_frame.GitPanes().GitWithWindows());
+    // The Git options go with the rest (the settings are flushed there too); the user's Git configuration was
+    // written when a change was asked for, and is left alone here.
+    ProgramGit().SaveGitStoreOptions(m_frame.GitPanes().GitWithWindows());
     // The remote accounts are written here, where a failure can still join the exit's one message; the
     // manager's own save as it shuts down then finds nothing changed.
     if (korta::NetManager* net = m_frame.NetManagerHost().Manager()) {

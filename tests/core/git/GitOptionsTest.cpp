@@ -101,14 +101,16 @@ TEST_F(GitOptions, NoLeavesGitOffAndGitsConfigurationAlone)
 
 // A No on a configuration of the user's own leaves it byte for byte, whatever the boxes say: at the answer, when
 // the program ends and at the next start. The tool options follow the entries an earlier install left there, tool
-// by tool, so no save takes them out; the identity typed is never written.
+// by tool; the identity typed is never written. Entries made by hand, a "VD" key the tool has changed since, and
+// an earlier install's command at another path are not "corrected" either.
 TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
 {
     const std::string user = "[user]\n\tname = Ann Example\n";
     struct Row {
         const char* name;
-        bool earlierDiff, earlierMerge; // the tools an earlier install entered
+        bool earlierDiff, earlierMerge; // the tools entered for the program, as the store is to keep them
         bool diffBox, mergeBox;
+        const char* file = nullptr; // the whole file instead of the earlier install's entries
     };
     const Row rows[] = {
         {"both entered, both boxes ticked", true, true, true, true},
@@ -116,6 +118,13 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         {"both entered, both boxes cleared", true, true, false, false},
         {"the diff tool entered alone, both boxes ticked", true, false, true, true},
         {"none entered, both boxes ticked", false, false, true, true},
+        {"the program entered by hand", false, true, true, true,
+         "[merge]\n\ttool = veldane\n[mergetool \"veldane\"]\n\tcmd = /my/wrap \"$MERGED\"\n"},
+        {"the diff tool changed since", false, false, true, true, "[diff]\n\ttool = meld\n[VD]\n\tdefdiff = yes\n"},
+        {"an earlier install at another path", false, true, true, true,
+         "[merge]\n\ttool = veldane\n[mergetool \"veldane\"]\n\tcmd = '/opt/old/vdx' -gitm \"$LOCAL\" \"$REMOTE\" "
+         "\"$BASE\" \"$MERGED\"\n\tkeepBackup = false\n\ttrustExitCode = true\n\tprompt = false\n[VD]\n"
+         "\tdefdiffmerge = yes\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -125,8 +134,8 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         vdConfig::Cleanup();
         vdConfig::SetupPaths("", "");
         const auto globalFile = [&] { return vdtest::readBytes(home / ".gitconfig"); };
-        home.write(".gitconfig", user);
-        {
+        home.write(".gitconfig", row.file ? row.file : user);
+        if (!row.file) {
             CGitWrapper earlier;
             earlier.m_sProgramPath = L"/usr/bin/vdx";
             earlier.m_bGitDefDiff = row.earlierDiff;
@@ -145,7 +154,7 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         EXPECT_FALSE(existing);
         EXPECT_TRUE(report.empty());
         EXPECT_EQ(globalFile(), before);
-        git.SaveGitOptions(true); // the program's exit
+        git.SaveGitStoreOptions(true); // the program's exit
         EXPECT_EQ(globalFile(), before);
         vdConfig& stored = Restart();
         EXPECT_FALSE(stored.Git());
@@ -154,7 +163,7 @@ TEST_F(GitOptions, NoKeepsTheUsersConfigurationAndAnEarlierInstallsEntries)
         CGitWrapper next;
         next.m_sProgramPath = L"/usr/bin/vdx";
         next.LoadGitOptions(true);
-        next.SaveGitOptions(true);
+        next.SaveGitStoreOptions(true); // and its exit
         EXPECT_EQ(globalFile(), before);
         vdConfig::Cleanup(); // while the row's home is there
     }
@@ -236,9 +245,8 @@ TEST_F(GitOptions, AnEarlierVersionsToolEntryIsCorrectedAtTheNextSave)
 }
 
 // An earlier install's entries, detected from the program's switches, name a program moved or gone since: the next
-// save points git at the program that saves, and every other key line keeps its bytes (the rewritten section only
-// gains the empty line that follows a rewritten body). A command that starts this program already keeps the
-// switches it has.
+// save points git at the program that saves, its switches kept, and every other line keeps its bytes. A command
+// that starts this program already keeps the switches it has.
 TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
 {
     vdtest::TempDir bin;
@@ -263,8 +271,9 @@ TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
     ASSERT_TRUE(git.m_bGitDefMerge && git.m_bGitDefDiff);
     ASSERT_EQ(git.m_bNewGitDefDiffMergeDetectionLogic, 1);
     git.SaveGitConfigOptions(false);
-    EXPECT_EQ(GitConfig("difftool.veldane.cmd"), command);
-    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(command) + "\n\n" + tail);
+    const std::string moved = mine + " -gitdt \"$LOCAL\" \"$REMOTE\""; // the switches kept
+    EXPECT_EQ(GitConfig("difftool.veldane.cmd"), moved);
+    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(moved) + "\n" + tail);
 
     vdtest::TempDir repo;
     ASSERT_EQ(vdtest::Git(repo, {"init", "-q"}), 0);
@@ -272,6 +281,53 @@ TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
     repo.write("f.txt", "two\n");
     ASSERT_EQ(vdtest::Git(repo, {"difftool", "-y", "--", "f.txt"}), 0);
     EXPECT_EQ(vdtest::readBytes(record).substr(0, 7), "-gitdt\n") << "git started the program that saved";
+}
+
+// A command that starts a program still there is the user's, however it names it: only a first word naming a
+// program gone is replaced, the rest of the line kept; the saves of two installs do not take the entry in turns.
+TEST_F(GitOptions, AToolCommandStartingAProgramStillThereIsKept)
+{
+    vdtest::TempDir bin;
+    for (const char* name : {"vdx", "wrap", "other vdx"}) {
+        bin.write(name, "#!/bin/sh\n");
+        std::filesystem::permissions(bin / name, std::filesystem::perms::owner_all);
+    }
+    vdtest::ScopedEnv path("PATH", bin.path().string() + ":/usr/bin:/bin");
+    const std::string dir = bin.path().string();
+    CGitWrapper git;
+    git.m_sProgramPath = vdgit::FromBytes((bin / "vdx").string());
+    const std::string mine = "'" + dir + "/vdx'";
+    struct Row {
+        const char* name;
+        std::string cmd, after; // after: empty when the command stays
+    };
+    const Row rows[] = {
+        {"a wrapper of the user's", "'" + dir + "/wrap' \"$MERGED\"", ""},
+        {"found through PATH", "vdx -gitdt \"$LOCAL\" \"$REMOTE\" -title1 Mine", ""},
+        {"in double quotes", "\"" + dir + "/vdx\" -gitdt \"$LOCAL\"", ""},
+        {"another install", "'" + dir + "/other vdx' -gitdt \"$LOCAL\"", ""},
+        {"one the shell expands", "$HOME/gone/vdx -gitdt", ""},
+        {"after an assignment", "LANG=C vdx-gone -gitdt", ""},
+        {"after a shell command", "cd /opt/gone && vdx-gone -gitdt", ""},
+        {"a path gone", "/opt/gone/vdx -gitdt \"$LOCAL\" -title1 Mine", mine + " -gitdt \"$LOCAL\" -title1 Mine"},
+        {"quoted and gone", "'/opt/old place/vdx'  -gitdt", mine + "  -gitdt"},
+        {"a name on no PATH folder", "vdx-gone -gitdt \"$LOCAL\"", mine + " -gitdt \"$LOCAL\""},
+        {"none at all", "", vdgit::ToBytes(git.GitToolCommand(false))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        home_.write(".gitconfig", "[diff]\n\ttool = veldane\n[difftool \"veldane\"]\n\tkeepBackup = false\n"
+                                  "\ttrustExitCode = false\n\tprompt = false\n\tcmd = " +
+                                      vdgit::QuoteConfigValue(row.cmd) + "\n[VD]\n\tdefdiff = yes\n");
+        const std::string before = GlobalFile();
+        git.LoadGitOptions(false);
+        ASSERT_TRUE(git.m_bGitDefDiff);
+        git.SaveGitConfigOptions(false);
+        if (row.after.empty())
+            EXPECT_EQ(GlobalFile(), before);
+        else
+            EXPECT_EQ(GitConfig("difftool.veldane.cmd"), row.after);
+    }
 }
 
 } // namespace

@@ -131,7 +131,8 @@ TEST(GitToolEntries, GitsOwnSectionsStayTheUsers)
 }
 
 // Taking both tools down gives a file that held none of the program's entries back byte for byte, its last
-// line with or without a terminator, whether the entries came and went alone or with the program's switches.
+// line with or without a terminator, blank lines at its end, a section the tool key went into, whether the entries
+// came and went alone or with the program's switches.
 TEST(GitToolEntries, TakenDownTheUsersFileComesBackByteForByte)
 {
     struct File {
@@ -143,6 +144,9 @@ TEST(GitToolEntries, TakenDownTheUsersFileComesBackByteForByte)
         {"[mergetool]\n\tprompt = false\n[user]\n\tname = Ann\n", "user.name", "Ann"},
         {kUserSections + kTail, "include.path", "~/.gitconfig.local"},
         {"[user]\n\tname = Ann", "user.name", "Ann"},
+        {"[user]\n\tname = Ann\n\n", "user.name", "Ann"},
+        {"[user]\r\n\tname = Ann\r\n\r\n", "user.name", "Ann"},
+        {"[merge]\n\tconflictstyle = diff3\n[user]\n\tname = Ann\n", "user.name", "Ann"},
         {kUserSections + "[include]\n\tpath = ~/.gitconfig.local", "include.path", "~/.gitconfig.local"},
     };
     for (const auto& [before, lastKey, lastValue] : files) {

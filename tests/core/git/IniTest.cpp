@@ -48,15 +48,15 @@ TEST(Ini, RewritesOnlyWhatChanged)
     const RewriteCase cases[] = {
         {"changed key keeps the other lines as they were", "# top\n[a]\n\tx = 1 ; note\n  ;c\n\tk = old\n[b]\n y = 2\n",
          [](wxIni& i) { i.WriteString(L"a", L"k", L"new"); },
-         "# top\n[a]\n\tx = 1 ; note\n  ;c\nk=new\n\n[b]\n y = 2\n"},
+         "# top\n[a]\n\tx = 1 ; note\n  ;c\nk=new\n[b]\n y = 2\n"},
         {"values with blanks or quotes are quoted", "[a]\nk=v\n",
          [](wxIni& i) { i.WriteString(L"a", L"k", L" pad'\"\\ "); }, "[a]\nk=\" pad'\\\"\\\\ \"\n"},
         {"flags and repeated keys survive", "[r]\n\tflag\n\tfetch = one\n\tfetch = two\n",
          [](wxIni& i) { i.WriteString(L"r", L"new", L"1"); }, "[r]\n\tflag\n\tfetch = one\n\tfetch = two\nnew=1\n"},
         {"new section after a key line", "[a]\nk=v\n", [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); },
          "[a]\nk=v\n\n[n]\nx=1\n"},
-        {"new section after blank lines", "[a]\nk=v\n\n\n\n", [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); },
-         "[a]\nk=v\n\n[n]\nx=1\n"},
+        {"new section after blank lines, which stay", "[a]\nk=v\n\n\n\n", [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); },
+         "[a]\nk=v\n\n\n\n\n[n]\nx=1\n"},
         {"new section after a last line without terminator", "[a]\nk=v",
          [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); }, "[a]\nk=v\n[n]\nx=1\n"},
         {"new section in an empty text", "", [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); }, "[n]\nx=1\n"},
@@ -65,17 +65,17 @@ TEST(Ini, RewritesOnlyWhatChanged)
              i.WriteString(L"a", L"k", L"w");
              i.WriteString(L"b", L"y", L"3");
          },
-         "[a]\nk=w\n\n[b]\ny=3\n"},
+         "[a]\nk=w\n\n\n[b]\ny=3\n"},
         {"removed section directly before another", "[a]\n[b]\ny=2\n[c]\nz=3\n",
          [](wxIni& i) {
              i.DelSection(L"a");
              i.WriteString(L"b", L"y", L"4");
          },
-         "[b]\ny=4\n\n[c]\nz=3\n"},
+         "[b]\ny=4\n[c]\nz=3\n"},
         {"removal compares names exactly", "[diff]\nk=1\n[Diff]\nk=2\n[x]\nx=1\n",
          [](wxIni& i) { i.DelSection(L"diff"); }, "[Diff]\nk=2\n[x]\nx=1\n"},
         {"a section written twice is written once", "[a]\nk=1\n[b]\nb=1\n[a]\nj=2\n",
-         [](wxIni& i) { i.WriteString(L"a", L"k", L"9"); }, "[a]\nk=9\nj=2\n\n[b]\nb=1\n"},
+         [](wxIni& i) { i.WriteString(L"a", L"k", L"9"); }, "[a]\nk=9\nj=2\n[b]\nb=1\n"},
         {"section emptied of keys goes", "[a]\nk=1\n[b]\nb=1\n", [](wxIni& i) { i.DelKey(L"a", L"k"); },
          "[b]\nb=1\n"},
         {"line ends of unchanged sections stay", "[a]\r\nk=1\r\n[b]\r\nb=1\r\n",
@@ -97,6 +97,12 @@ TEST(Ini, RewritesOnlyWhatChanged)
          "[a]\nk=v"},
         {"git's appended section taken away", "[a]\nk=v\n[n]\n\tx = 1\n", [](wxIni& i) { i.DelSection(L"n"); },
          "[a]\nk=v\n"},
+        {"blank lines the file ended with come back", "[a]\nk=v\n\n\n[n]\nx=1\n",
+         [](wxIni& i) { i.DelSection(L"n"); }, "[a]\nk=v\n\n"},
+        {"blank lines the file ended with come back, CRLF", "[a]\r\nk=v\r\n\r\n\n[n]\nx=1\n",
+         [](wxIni& i) { i.DelSection(L"n"); }, "[a]\r\nk=v\r\n\r\n"},
+        {"a rewritten last section keeps the blank lines it ended with", "[a]\nk=v\n\n",
+         [](wxIni& i) { i.WriteString(L"a", L"k", L"w"); }, "[a]\nk=w\n\n"},
         {"a comment in the tail is the user's", "[a]\nk=v\n[n]\n# mine\nx=1\n", [](wxIni& i) { i.DelSection(L"n"); },
          "[a]\nk=v\n"},
     };
@@ -199,7 +205,7 @@ TEST(Ini, ChangesOnDiskAgainstChangesInMemory)
     dir.write("c.ini", "[a]\nk=1\n[b]\nx=2\n");
     ASSERT_TRUE(ini.Current());
     EXPECT_EQ(ini.GetString(L"b", L"x", L""), L"2");
-    EXPECT_EQ(vdtest::readBytes(path), "[a]\nk=memory\n\n[b]\nx=2\n");
+    EXPECT_EQ(vdtest::readBytes(path), "[a]\nk=memory\n[b]\nx=2\n");
 
     // Open with the name reloads and drops the change.
     ini.WriteString(L"b", L"x", L"dropped");

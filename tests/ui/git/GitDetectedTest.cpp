@@ -129,7 +129,7 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
     EXPECT_FALSE(git_.m_bGit);
     EXPECT_FALSE(existing);
     EXPECT_FALSE(std::filesystem::exists(GitConfig()));
-    git_.SaveGitOptions(true); // the program's exit
+    git_.SaveGitStoreOptions(true); // the program's exit
     EXPECT_FALSE(std::filesystem::exists(GitConfig()));
     EXPECT_FALSE(OnFirstGitRun(git_, nullptr, true, existing)); // asked once
 
@@ -137,7 +137,7 @@ TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
     CGitWrapper next;
     next.m_sProgramPath = L"/usr/bin/vdx";
     next.LoadGitOptions(true);
-    next.SaveGitOptions(true);
+    next.SaveGitStoreOptions(true); // and its exit
     EXPECT_FALSE(next.m_bGitFirstDetect);
     EXPECT_FALSE(std::filesystem::exists(GitConfig()));
 }
@@ -176,13 +176,13 @@ TEST_F(FirstRun, NoKeepsAnEarlierInstallsEntriesByteForByte)
     EXPECT_TRUE(git_.m_bGitDefMerge);
     EXPECT_TRUE(git_.m_bGitDefDiff);
     EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
-    git_.SaveGitOptions(true); // the program's exit
+    git_.SaveGitStoreOptions(true); // the program's exit
     EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
 
     CGitWrapper next;
     next.m_sProgramPath = git_.m_sProgramPath;
     next.LoadGitOptions(true);
-    next.SaveGitOptions(true);
+    next.SaveGitStoreOptions(true); // and its exit
     EXPECT_FALSE(next.m_bGitFirstDetect);
     EXPECT_EQ(vdtest::readBytes(GitConfig()), before);
 }
