@@ -16,6 +16,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/files/TextFile.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
