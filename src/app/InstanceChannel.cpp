@@ -84,15 +84,20 @@ bool PeerIsUs(int fd)
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
 }
 
+bool FillAddress(const char* path, sockaddr_un& addr)
+{
+    addr = sockaddr_un{};
+    addr.sun_family = AF_UNIX;
+    if (!path || std::strlen(path) >= sizeof addr.sun_path)
+        return false;
+    std::strcpy(addr.sun_path, path);
+    return true;
+}
+
 bool FillAddress(const wxString& sPath, sockaddr_un& addr)
 {
     const wxCharBuffer path = sPath.fn_str();
-    addr = sockaddr_un{};
-    addr.sun_family = AF_UNIX;
-    if (!path.data() || std::strlen(path.data()) >= sizeof addr.sun_path)
-        return false;
-    std::strcpy(addr.sun_path, path.data());
-    return true;
+    return FillAddress(path.data(), addr);
 }
 
 int ConnectTo(const wxString& sPath)
@@ -117,11 +122,9 @@ enum class Listener { Live, Dead };
 // Whether anyone listens at the socket path. Never waits: a listener whose queue is full is busy, not dead.
 Listener Probe(const char* path)
 {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (std::strlen(path) >= sizeof addr.sun_path)
+    sockaddr_un addr;
+    if (!FillAddress(path, addr))
         return Listener::Dead;
-    std::strcpy(addr.sun_path, path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return Listener::Dead;

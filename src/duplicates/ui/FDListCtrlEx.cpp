@@ -152,9 +152,14 @@ void vdxFDListCtrlEx::WidenColumnsToContents()
 {
     if (GetColumnCount() != kColumnCount)
         return;
-    for (int col = kPath + 1; col < kColumnCount; ++col)
-        if (m_visible[col] && GetColumnWidth(col) < ContentWidth(col))
-            SetColumnWidth(col, ContentWidth(col));
+    for (int col = kPath + 1; col < kColumnCount; ++col) {
+        if (!m_visible[col])
+            continue;
+        // Measured once: every row's text is read for it.
+        const int content = ContentWidth(col);
+        if (GetColumnWidth(col) < content)
+            SetColumnWidth(col, content);
+    }
 }
 
 void vdxFDListCtrlEx::ApplyTheme()
