@@ -386,7 +386,7 @@ TEST_P(RemoteTree, OpenFoldersAndTheSelectionStayAcrossAChange)
     EXPECT_TRUE(fs::exists(server_->root / "top2.txt"));
     ASSERT_EQ(tree_->GetSelections(selected), 1u);
     EXPECT_EQ(tree_->GetItemText(selected[0]), "z.txt");
-    PumpUntil([] { return false; }, std::chrono::milliseconds(300)); // drawn before the picture is taken
+    PumpUntil([] { return false; }, std::chrono::seconds(1)); // drawn before the picture is taken
     TakeScreenshot(std::string("remote-tree-kept-open-") + GetParam().name);
 }
 
