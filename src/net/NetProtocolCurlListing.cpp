@@ -119,9 +119,11 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         // The listing's "pwd" reply names the path the request named, an address under the login folder ("/~/")
         // already resolved to the full path: that is the current folder, the address's own folders not added
         // again. Any other folder is the current folder as it was asked for.
-        const bool resolved = folder.StartsWith(kHomeFolder) && remotePath_.StartsWith("/") &&
-                              !remotePath_.StartsWith(kHomeFolder);
-        remotePath_ = resolved ? FixTrailingCharacter("/", remotePath_) : folder;
+        const wxString replied = FixTrailingCharacter("/", remotePath_);
+        const bool resolved = folder.StartsWith(kHomeFolder) && replied.StartsWith("/") &&
+                              !replied.StartsWith(kHomeFolder) &&
+                              replied.EndsWith(FixTrailingCharacter("/", folder).Mid(wxStrlen(kHomeFolder)));
+        remotePath_ = resolved ? replied : folder;
     }
     // Under the folder as asked for and as the server names it, which differ when the path asked for was relative
     // to the login folder: later requests may use either. A name listed in UTF-8 now is sent so from now on.
