@@ -7,6 +7,7 @@
 #include <wx/uri.h>
 
 #include "foundation/paths/RemotePath.h"
+#include "foundation/services/Prompt.h"
 #include "net/RemotePathHelpers.h"
 #include "net/accounts/AccountStore.h"
 #include "foundation/text/SystemError.h"
@@ -63,7 +64,9 @@ bool NetAccounts::SaveAccounts(wxString* failure)
     if (!store)
         return false;
     errno = 0;
-    if (store->Save(*accountList_))
+    const bool saved = store->Save(*accountList_);
+    passwordsUnkept_ = saved && store->PasswordsUnkept();
+    if (saved)
         return true;
     if (failure)
         *failure = AccountStoreFile(descriptor_) + ": " + korta_util::SystemErrorText(errno ? errno : EIO);
@@ -72,8 +75,18 @@ bool NetAccounts::SaveAccounts(wxString* failure)
 
 void NetAccounts::RequestSaveAccounts()
 {
-    const std::lock_guard<std::recursive_mutex> lock(mutex_);
-    SaveAccounts();
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!SaveAccounts() || !passwordsUnkept_ || toldPasswordsUnkept_)
+            return;
+        toldPasswordsUnkept_ = true;
+    }
+    // Outside the lock: the box waits for the user, and other threads read the list meanwhile.
+    vd::GetPrompt().MessageBox(
+        _("The password could not be saved: no keyring (Secret Service) is running in this desktop session. It is "
+          "kept until the program ends and asked for again at its next start.")
+            .ToStdWstring(),
+        _("Password not saved").ToStdWstring(), wxOK | wxICON_WARNING);
 }
 
 bool NetAccounts::HasAccountList() const

@@ -40,6 +40,8 @@ public:
     // Writes the list when it holds changes; false when there is none, nothing changed or the store fails. A
     // store that fails gives "path: the system's reason" in *failure, when given.
     bool SaveAccounts(wxString* failure = nullptr);
+    // SaveAccounts for a window's applied edit; the first time in a run that a saved password could not be kept
+    // (no credential store is running), the user is told so, once.
     void RequestSaveAccounts();
     bool HasAccountList() const;
     AccountList GetAccountList() const;
@@ -81,6 +83,8 @@ private:
     std::unique_ptr<AccountList> accountList_;
     Question question_;
     EventSink sink_;
+    bool passwordsUnkept_ = false; // by the last save
+    bool toldPasswordsUnkept_ = false;
 };
 
 } // namespace korta

@@ -215,7 +215,8 @@ protected:
     // folder the user may write but not list answers its listing with nothing at all.
     enum class FilePresence { There, Absent, Unknown };
     FilePresence ProbeFile(const wxString& fullRemoteFilePath);
-    // A name in the current folder, joined with the account's separator; an absolute path unchanged.
+    // A name in the current folder, joined with the account's separator (FTP: in the server's own path syntax); a
+    // full path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
     // RenameStart without asking first whether the new name is taken: an upload's file takes the place of the one
     // it replaces that way.

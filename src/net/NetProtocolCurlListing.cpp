@@ -116,9 +116,14 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     if (retCode_ != vd::kTransferOk)
         return false;
     if (IsSftp()) {
-        // The SFTP "pwd" reply names the login folder, not the one listed: the listed one is the current folder.
-        const wxString homeFolder = FixTrailingCharacter("/", remotePath_);
-        remotePath_ = folder.StartsWith(kHomeFolder) ? homeFolder + folder.Mid(wxStrlen(kHomeFolder)) : folder;
+        // The listing's "pwd" reply names the path the request named, an address under the login folder ("/~/")
+        // already resolved to the full path: that is the current folder, the address's own folders not added
+        // again. Any other folder is the current folder as it was asked for.
+        const wxString replied = FixTrailingCharacter("/", remotePath_);
+        const bool resolved = folder.StartsWith(kHomeFolder) && replied.StartsWith("/") &&
+                              !replied.StartsWith(kHomeFolder) &&
+                              replied.EndsWith(FixTrailingCharacter("/", folder).Mid(wxStrlen(kHomeFolder)));
+        remotePath_ = resolved ? replied : folder;
     }
     // Under the folder as asked for and as the server names it, which differ when the path asked for was relative
     // to the login folder: later requests may use either. A name listed in UTF-8 now is sent so from now on.
@@ -186,8 +191,18 @@ bool NetProtocolCurl::ListStart(const wxString& remotePath, const wxString& path
         target = remotePath.empty() || remotePath == "/" || remotePath == "//" ? wxString("/")
                                                                                 : ParentFolder(remotePath);
     else {
+        // Up from the folder given, reached first: commands sent ahead of a request go from wherever the server
+        // session stands, which on a new connection is the login folder. The server names the parent, in a
+        // syntax of its own too.
         const CommandSwitch running(command_, ListCmd);
-        if (SendCommands({"CWD ..", "PWD"}) != vd::kTransferOk) {
+        const wxString from = remotePath.empty() ? remotePath_ : remotePath;
+        if (!CommandSafe(from))
+            return false;
+        SetUrl(BuildURL(settings_.host, settings_.port, from, true));
+        SetOption(vd::TransferOption::NoBody, 1);
+        Perform({}, {"CWD ..", "PWD"});
+        SetOption(vd::TransferOption::NoBody, 0LL);
+        if (retCode_ != vd::kTransferOk) {
             errorString_ = _("Unable to change directory. ") + CodeText(retCode_);
             return false;
         }

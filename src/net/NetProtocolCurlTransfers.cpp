@@ -368,6 +368,13 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
 
 wxString NetProtocolCurl::InCurrentFolder(const wxString& name) const
 {
+    // A bare FTP name would go to wherever the server session was left, which a listing made for a check of
+    // its own (a rename's clash check) moves.
+    if (!IsSftp())
+        return IsFullFTPPath(settings_.serverType, name) || remotePath_.empty()
+                   ? name
+                   : wxString(BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(),
+                                                 name.ToStdWstring(), false));
     if (name.StartsWith("/"))
         return name;
     const wxString separator = settings_.separator.empty() ? wxString("/") : settings_.separator;
@@ -400,12 +407,7 @@ bool NetProtocolCurl::FileDeleteStart(const wxString& path)
     // A full path (in the server's own syntax, or "//" and a slash path as an address writes it) names the file
     // wherever the last listing was; joined to the current folder it would name another file.
     const wxString full = path.StartsWith("//") ? path.Mid(1) : path;
-    const ServerCommand command =
-        IsSftp() ? Named("rm ", InCurrentFolder(full))
-                 : Named("DELE ", IsFullFTPPath(settings_.serverType, full)
-                                      ? full
-                                      : BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(),
-                                                           full.ToStdWstring(), false));
+    const ServerCommand command = Named(IsSftp() ? "rm " : "DELE ", InCurrentFolder(full));
     return RunCommands({command}, _("File deleted successfully."), true);
 }
 
@@ -429,9 +431,7 @@ bool NetProtocolCurl::FolderCreateStart(const wxString& name)
         while (folder.EndsWith("/"))
             folder.RemoveLast();
     name_ = folder;
-    const ServerCommand command =
-        IsSftp() ? Named("mkdir ", folder.StartsWith("/") ? folder : FixTrailingCharacter("/", remotePath_) + folder)
-                 : Named("MKD ", folder);
+    const ServerCommand command = Named(IsSftp() ? "mkdir " : "MKD ", InCurrentFolder(folder));
     return RunCommands({command}, _("Folder created successfully."), false);
 }
 

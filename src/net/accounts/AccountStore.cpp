@@ -229,13 +229,14 @@ bool AccountStoreConfig::Save(AccountList& list)
     if (!file.Open() || !file.Write(bytes.data(), bytes.length()) || !file.Commit(kAccountsFileMode, false))
         return false;
 
+    passwordsUnkept_ = false;
     for (const auto& [id, settings] : accounts)
         for (const wchar_t* key : kSecretKeys) {
             const auto it = settings.find(key);
             const bool keep = it != settings.end() && !it->second.empty() &&
                               (key != keys::kPassword || SavesPassword(settings));
             if (keep)
-                Credentials().Store(id, key, it->second);
+                passwordsUnkept_ = !Credentials().Store(id, key, it->second) || passwordsUnkept_;
             else
                 Credentials().Remove(id, key);
         }

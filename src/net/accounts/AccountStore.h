@@ -25,9 +25,13 @@ public:
     // Stores the list's accounts, replacing what was stored.
     virtual bool Save(AccountList& list) = 0;
     bool Shared() const { return shared_; }
+    // Whether the last Save was asked to keep a password the credential store did not take (none is running):
+    // the run keeps it, and it is asked for again after a restart.
+    bool PasswordsUnkept() const { return passwordsUnkept_; }
 
 protected:
     bool shared_;
+    bool passwordsUnkept_ = false;
 };
 
 class AccountStoreConfig : public AccountStore {

@@ -3,6 +3,7 @@
 #include "net/ui/NetTreeControl.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <wx/dataobj.h>
 #include <wx/dnd.h>
@@ -323,23 +324,56 @@ void NetTreeControl::MergeListing(const NetEventData& data)
     }
     if (!IsExpanded(parent))
         Expand(parent);
-    DeleteChildren(parent);
+    RefillChildren(parent, data, displayType);
+}
+
+void NetTreeControl::RefillChildren(const wxTreeItemId& parent, const NetEventData& data, int displayType)
+{
+    FileItemList entries = data.fileItemList_;
+    std::stable_sort(entries.begin(), entries.end(), korta::FileItemSorter(korta::SORT_NAME));
+    // The rows of this same folder that the new listing still has keep their place: with it their open folders
+    // below, and the selection. Every other row goes.
+    std::map<wxString, wxTreeItemId> kept;
+    std::vector<wxTreeItemId> gone;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie)) {
+        const NetTreeItemData* old = DataOf(child);
+        const wxString label = GetItemText(child);
+        const auto listed = std::find_if(entries.begin(), entries.end(), [&](const FileItem& e) { return e.name == label; });
+        const bool keep = old && korta::IsEntryKind(old->fileItem_.type) && !old->fileItem_.newDir &&
+                          !old->fileItem_.newFile && old->fileItem_.remotePath == data.remotePath_ &&
+                          listed != entries.end() && IsFolderKind(listed->type) == IsFolderKind(old->fileItem_.type);
+        if (keep && kept.emplace(label, child).second)
+            continue;
+        gone.push_back(child);
+    }
+    for (const wxTreeItemId& item : gone)
+        Delete(item);
+    wxTreeItemId previous;
     if (displayType != 1) {
         FileItem up;
         up.name = "..";
         up.remotePath = data.remotePath_;
         up.type = FileItemType::UpDir;
         up.accountId = data.accountId_;
-        AppendItem(parent, data.remotePath_ + " -> ..", korta::ICON_UPDIR, -1, new NetTreeItemData(up, displayType));
+        previous = InsertItem(parent, 0, data.remotePath_ + " -> ..", korta::ICON_UPDIR, -1,
+                              new NetTreeItemData(up, displayType));
     }
-    FileItemList entries = data.fileItemList_;
-    std::stable_sort(entries.begin(), entries.end(), korta::FileItemSorter(korta::SORT_NAME));
+    // The kept rows are in the listing's order already (the same sort made them): the new rows go in between.
     for (FileItem& entry : entries) {
         entry.remotePath = data.remotePath_;
-        const wxTreeItemId added = AppendItem(parent, entry.name, GetItemImageIndex(entry.type, entry.name), -1,
-                                              new NetTreeItemData(entry, displayType));
-        if (added.IsOk() && IsFolderKind(entry.type))
-            SetItemHasChildren(added, true);
+        const int image = GetItemImageIndex(entry.type, entry.name);
+        if (const auto at = kept.find(entry.name); at != kept.end()) {
+            DataOf(at->second)->fileItem_ = entry;
+            SetItemImage(at->second, image);
+            previous = at->second;
+            continue;
+        }
+        auto* row = new NetTreeItemData(entry, displayType);
+        previous = previous.IsOk() ? InsertItem(parent, previous, entry.name, image, -1, row)
+                                   : InsertItem(parent, 0, entry.name, image, -1, row);
+        if (previous.IsOk() && IsFolderKind(entry.type))
+            SetItemHasChildren(previous, true);
     }
 }
 
@@ -414,8 +448,34 @@ void NetTreeControl::OnRelistResponse(wxCommandEvent& event)
     if (event.GetId() == korta::kortaID_NET_PROTOCOL_RENAME && !data->success_ && !data->canceled_)
         Tell(data->error_);
     // Whatever the outcome, the server's own state is shown.
-    if (const wxTreeItemId account = GetAccountItem(data->accountId_); account.IsOk())
-        OnRemoteListDirectory(account);
+    RelistKeepingOpen(data->accountId_);
+}
+
+void NetTreeControl::RelistKeepingOpen(const wxString& accountId)
+{
+    const wxTreeItemId account = GetAccountItem(accountId);
+    const NetTreeItemData* accountData = DataOf(account);
+    if (!accountData || !GetThread(accountId))
+        return;
+    // In a folder tree the change may be in any open folder: each is listed again, where it is. The account's
+    // own folder goes last, so the worker ends in the folder it listed before.
+    if (DisplayTypeOf(accountId) == 1) {
+        std::vector<wxTreeItemId> open;
+        const std::function<void(const wxTreeItemId&)> walk = [&](const wxTreeItemId& under) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = GetFirstChild(under, cookie); child.IsOk(); child = GetNextChild(under, cookie)) {
+                const NetTreeItemData* row = DataOf(child);
+                if (row && IsFolderKind(row->fileItem_.type) && IsExpanded(child)) {
+                    open.push_back(child);
+                    walk(child);
+                }
+            }
+        };
+        walk(account);
+        for (const wxTreeItemId& folder : open)
+            QueueList(accountId, DataOf(folder)->fileItem_.remotePath, DataOf(folder)->fileItem_.name, false);
+    }
+    QueueList(accountId, accountData->fileItem_.remotePath, accountData->fileItem_.name, false);
 }
 
 void NetTreeControl::OnLinkOpenResponse(wxCommandEvent& event)

@@ -169,6 +169,12 @@ protected:
 
 private:
     void MergeListing(const korta::NetEventData& data);
+    // Fills the parent with the listing's rows (and the up row where folders are shown one at a time), keeping
+    // the rows of the same folder that are still there.
+    void RefillChildren(const wxTreeItemId& parent, const korta::NetEventData& data, int displayType);
+    // Lists the account again after a change, leaving its rows, its open folders and the selection in place
+    // until each listing fills them.
+    void RelistKeepingOpen(const wxString& accountId);
     void OpenDownloaded(const korta::NetEventData& data);
     // A new folder or file row under the account, waiting for its name.
     void AddNewItem(bool folder);

@@ -17,16 +17,6 @@
 using korta::FileItem;
 using korta::FileItemType;
 
-namespace {
-
-bool IsEntryKind(FileItemType type)
-{
-    return type == FileItemType::Directory || type == FileItemType::Link || type == FileItemType::LinkFile ||
-           type == FileItemType::LinkDirectory || type == FileItemType::File;
-}
-
-} // namespace
-
 void NetTreeControl::OnItemRightClick(wxTreeEvent& event)
 {
     event.Skip();
@@ -287,7 +277,7 @@ void NetTreeControl::OnRemoteDelete(wxCommandEvent&)
     wxString names;
     for (const wxTreeItemId item : selected) {
         const NetTreeItemData* data = DataOf(item);
-        if (!data || !IsEntryKind(data->fileItem_.type))
+        if (!data || !korta::IsEntryKind(data->fileItem_.type))
             continue;
         doomed.push_back(data->fileItem_);
         names += "    " + data->fileItem_.name + "\n";

@@ -25,5 +25,12 @@ long FindItemByName(wxListCtrl* list, const wxString& name);
 // The direct child of parent labelled exactly this; an invalid item when none.
 wxTreeItemId FindItemByName(const wxTreeItemId& parent, wxTreeCtrl* tree, const wxString& name);
 void ClearSelections(wxListCtrl* list);
+// Whether a row stands for an entry on the server (a file, folder or link), not for a status, up-folder or
+// account row.
+inline bool IsEntryKind(FileItemType type)
+{
+    return type == FileItemType::Directory || type == FileItemType::Link || type == FileItemType::LinkFile ||
+           type == FileItemType::LinkDirectory || type == FileItemType::File;
+}
 
 } // namespace korta

@@ -13,6 +13,7 @@
 #include "AccountSettings.h"
 #include "support/PrivateKeyring.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/RecordingPrompt.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -69,6 +70,34 @@ TEST_F(NetAccountsTest, AFailedSaveNamesTheFileAndWhy)
     failure.clear();
     EXPECT_TRUE(accounts.SaveAccounts(&failure));
     EXPECT_TRUE(failure.empty());
+}
+
+// Without a credential store a saved password cannot outlive the run: the first applied edit that saves one
+// tells the user so, once; edits that save no password, and later ones, say nothing.
+TEST_F(NetAccountsTest, APasswordNoStoreKeepsIsToldOnce)
+{
+    RecordingPrompt prompt;
+    NetAccounts accounts(Descriptor("a"));
+    ASSERT_TRUE(accounts.LoadAccounts());
+    const auto apply = [&accounts](const AccountData& settings) {
+        AccountList edited = accounts.GetAccountList();
+        edited.Insert(settings);
+        accounts.SetAccountList(edited);
+        accounts.RequestSaveAccounts();
+    };
+    apply(AccountSettings("A", {{keys::kAccountName, "no password"}}));
+    apply(AccountSettings("B", {{keys::kAccountName, "not saved"}, {keys::kPassword, "pw-typed"},
+                                {keys::kSavePassword, "false"}}));
+    EXPECT_TRUE(prompt.messages.empty());
+    apply(AccountSettings("C", {{keys::kAccountName, "saved"}, {keys::kPassword, "pw-saved"}}));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].find(L"Secret Service"), std::wstring::npos);
+    EXPECT_NE(prompt.messages[0].find(L"asked for again"), std::wstring::npos);
+    EXPECT_EQ(prompt.messages[0].find(L"pw-saved"), std::wstring::npos);
+    apply(AccountSettings("D", {{keys::kAccountName, "saved too"}, {keys::kPassword, "pw-other"}}));
+    EXPECT_EQ(prompt.messages.size(), 1u) << "told once a run";
+    EXPECT_EQ(readBytes(tmp / "a").find("pw-"), std::string::npos) << "no password in the accounts file";
+    EXPECT_EQ(accounts.GetAccountList().GetAccountDataPtr("C")->at(keys::kPassword), "pw-saved") << "the run keeps it";
 }
 
 TEST_F(NetAccountsTest, SavesOnlyAChangedListAndTellsItsReplacement)

@@ -168,6 +168,21 @@ inline korta::ConnectionSettings SettingsFor(const LoopbackServer& server, korta
     return s;
 }
 
+// Trusts every host key asked about, and remembers the fingerprints it was shown.
+struct TrustingQuestion {
+    TrustingQuestion()
+    {
+        korta::SetHostKeyQuestion([this](const wxString&, int, const wxString& fingerprint) {
+            const std::lock_guard<std::mutex> lock(lock_);
+            shown.push_back(fingerprint);
+            return true;
+        });
+    }
+    ~TrustingQuestion() { korta::SetHostKeyQuestion(nullptr); }
+    std::mutex lock_;
+    std::vector<wxString> shown;
+};
+
 // The transfer module set up once for the test program, as a first request does.
 inline void NeedTransfer()
 {

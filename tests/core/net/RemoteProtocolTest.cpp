@@ -60,21 +60,6 @@ korta::ConnectionSettings SettingsFor(const LoopbackServer& server, const Connec
     return s;
 }
 
-// Trusts every host key asked about, and remembers the fingerprints it was shown.
-struct TrustingQuestion {
-    TrustingQuestion()
-    {
-        korta::SetHostKeyQuestion([this](const wxString&, int, const wxString& fingerprint) {
-            const std::lock_guard<std::mutex> lock(lock_);
-            shown.push_back(fingerprint);
-            return true;
-        });
-    }
-    ~TrustingQuestion() { korta::SetHostKeyQuestion(nullptr); }
-    std::mutex lock_;
-    std::vector<wxString> shown;
-};
-
 class RemoteConnection : public testing::TestWithParam<Connection> {
 protected:
     void SetUp() override

@@ -293,26 +293,23 @@ TEST_P(RemoteTree, AnItemIsRenamedInItsOwnFolderAndOnlyOntoAFreeName)
     OnServer({{"fa/x.txt", "fa-x"}, {"fb/x.txt", "fb-x"}, {"fb/y.txt", "fb-y"}});
     ListAccount();
     ASSERT_TRUE(Shows(AccountItem(), "fb"));
-    // Each change lists the account again, which folds its folders up: the folder is opened anew after one.
     const auto open = [&](const wxString& folder, const wxString& file) {
         const wxTreeItemId item = Child(*tree_, AccountItem(), folder);
         tree_->Expand(item);
         EXPECT_TRUE(Shows(item, file));
         return item;
     };
-    const auto relisted = [&] {
-        return PumpUntil([&] {
-            const wxTreeItemId item = Child(*tree_, AccountItem(), "fa");
-            return item.IsOk() && !tree_->IsExpanded(item) && !Busy(AccountItem());
-        });
-    };
     const wxTreeItemId fa = open("fa", "x.txt");
     open("fb", "y.txt"); // listed last
+    // Each change lists the open folders again where they stand.
+    const auto relisted = [&](std::vector<wxString> rows) {
+        return PumpUntil([&] { return Labels(*tree_, fa) == rows && tree_->IsExpanded(fa) && !Busy(fa); });
+    };
 
     Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, fa, "x.txt")});
     ASSERT_TRUE(TypeLabel("y.txt"));
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "fa/y.txt"); }));
-    ASSERT_TRUE(relisted());
+    ASSERT_TRUE(relisted({"y.txt"})) << Joined(Labels(*tree_, fa));
     const auto bytes = [&](const char* path) {
         std::ifstream in(server_->root / path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -338,12 +335,59 @@ TEST_P(RemoteTree, AnItemIsRenamedInItsOwnFolderAndOnlyOntoAFreeName)
         ASSERT_TRUE(PumpUntil([&] { return told.asked > 0; }));
         EXPECT_EQ(told.message, r.told);
         if (r.sent) {
-            ASSERT_TRUE(relisted());
+            ASSERT_TRUE(relisted({"late.txt", "y.txt"})) << Joined(Labels(*tree_, fa));
         }
     }
     EXPECT_EQ(bytes("fa/y.txt"), "fa-x");
     EXPECT_EQ(bytes("fa/late.txt"), "late");
     EXPECT_FALSE(fs::exists(server_->root / "fb/z.txt"));
+}
+
+// A change (here renames, at the top and inside an open folder) lists the account again without folding it:
+// the open folders stay open and show the server's entries now, and the renamed row stays selected.
+TEST_P(RemoteTree, OpenFoldersAndTheSelectionStayAcrossAChange)
+{
+    ASSERT_TRUE(ShowAsFolderTree());
+    OnServer({{"fa/x.txt", "x"}, {"fa/inner/deep.txt", "d"}, {"fb/y.txt", "y"}, {"top.txt", "t"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "fa"));
+    const wxTreeItemId fa = Child(*tree_, AccountItem(), "fa");
+    tree_->Expand(fa);
+    ASSERT_TRUE(Shows(fa, "inner"));
+    const wxTreeItemId inner = Child(*tree_, fa, "inner");
+    tree_->Expand(inner);
+    ASSERT_TRUE(Shows(inner, "deep.txt"));
+    const auto entryName = [&](const wxTreeItemId& item) {
+        const auto* data = item.IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(item)) : nullptr;
+        return data ? data->fileItem_.name : wxString();
+    };
+
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "top.txt")});
+    ASSERT_TRUE(TypeLabel("top2.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return entryName(Child(*tree_, AccountItem(), "top2.txt")) == "top2.txt"; }));
+    EXPECT_EQ(Child(*tree_, AccountItem(), "fa"), fa) << "the folder's row was made anew";
+    EXPECT_TRUE(tree_->IsExpanded(fa));
+    EXPECT_TRUE(tree_->IsExpanded(inner));
+    EXPECT_TRUE(Child(*tree_, inner, "deep.txt").IsOk());
+    wxArrayTreeItemIds selected;
+    ASSERT_EQ(tree_->GetSelections(selected), 1u);
+    EXPECT_EQ(tree_->GetItemText(selected[0]), "top2.txt");
+
+    // Made on the server meanwhile in an open folder: shown once any change lists the open folders again.
+    OnServer({{"fa/inner/late.txt", "l"}});
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, fa, "x.txt")});
+    ASSERT_TRUE(TypeLabel("z.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return Child(*tree_, inner, "late.txt").IsOk() && !Busy(inner); }))
+        << Joined(Labels(*tree_, inner));
+    EXPECT_EQ(Labels(*tree_, fa), (std::vector<wxString>{"inner", "z.txt"}));
+    EXPECT_EQ(entryName(Child(*tree_, fa, "z.txt")), "z.txt");
+    EXPECT_TRUE(tree_->IsExpanded(fa) && tree_->IsExpanded(inner));
+    EXPECT_TRUE(fs::exists(server_->root / "fa/z.txt"));
+    EXPECT_TRUE(fs::exists(server_->root / "top2.txt"));
+    ASSERT_EQ(tree_->GetSelections(selected), 1u);
+    EXPECT_EQ(tree_->GetItemText(selected[0]), "z.txt");
+    PumpUntil([] { return false; }, std::chrono::seconds(1)); // drawn before the picture is taken
+    TakeScreenshot(std::string("remote-tree-kept-open-") + GetParam().name);
 }
 
 TEST_P(RemoteTree, TheDisplayTypeSwitchIsStoredAndRelistsAndDisconnectEmptiesTheAccount)
