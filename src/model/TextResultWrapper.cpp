@@ -500,6 +500,12 @@ int CTextResultWrapper::FillRowsFromBlocks(CResult* pResult12, CResult* pResult2
                 const int resultNumber = t < 2 ? block12.nResultNumber : block23.nResultNumber;
                 AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, faked[t],
                                       RL, threeWay, t < 2 ? git.gitFlags[t] : 0, t < 2 ? git.lineData[t] : 0, 0);
+                // A compare judges every line afresh and gives a line an edit put in its counterpart: left
+                // marked, the line stood opposite a placeholder of its own at the next rebuild. A rebuild from
+                // the blocks is no compare, and the marks tell it which lines the blocks still describe.
+                if (!rebuild && !m_bTWNMode && item[t] && type[t] <= VD_ROW_DIFF && !pastEnd)
+                    item[t]->btLineDataNew &=
+                        static_cast<unsigned char>(~(kLineInsertedByEdit | kLineCounterpartOfInsert));
                 if (!pastEnd || type[t] != VD_ROW_MATCH)
                     SetCounters(t, type[t], kind[t], RL);
                 if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= RealCountOf(t)) {

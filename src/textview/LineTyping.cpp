@@ -7,22 +7,32 @@
 
 namespace vd {
 
+namespace {
+
+// A selection's end inside a grapheme takes the whole grapheme: an edit never leaves part of one behind.
+int GraphemeEnd(std::string_view line, int pos)
+{
+    return GraphemePos(line, pos, 0) == pos ? pos : GraphemePos(line, pos, 1);
+}
+
+} // namespace
+
 bool TypeIntoLine(std::string_view line, int start, int end, LineTypingKey key, std::string_view typed,
                   stLineTyping& out)
 {
     const int count = CharCount(line);
     const int lo = std::min(start, end), hi = std::max(start, end);
-    start = std::clamp(lo, 0, count);
-    end = std::clamp(hi, start, count);
+    start = GraphemePos(line, lo, 0);
+    end = lo == hi ? start : GraphemeEnd(line, std::clamp(hi, start, count));
     if (start == end) {
         if (key == TYPE_BACKSPACE) {
             if (start == 0)
                 return false;
-            --start;
+            start = GraphemePos(line, start, -1);
         } else if (key == TYPE_DELETE) {
             if (end == count)
                 return false;
-            ++end;
+            end = GraphemePos(line, end, 1);
         }
     }
     if (key == TYPE_CHAR && typed.empty() && start == end)
@@ -50,6 +60,8 @@ bool TypeIntoLines(const std::vector<stTypedLine>& lines, int startLine, int sta
     if (startLine == endLine && end < start)
         std::swap(start, end);
     const bool collapsed = startLine == endLine && start == end;
+    start = GraphemePos(a.text, start, 0);
+    end = collapsed ? start : GraphemeEnd(b.text, end);
     out = stLinesTyping();
     out.first = startLine;
     out.last = endLine;
@@ -109,14 +121,19 @@ bool MoveTextInLines(const std::vector<stTypedLine>& lines, int startLine, int s
         lineStart.push_back(all.size());
         all.append(l.text).append(l.terminator);
     }
-    auto offset = [&](int line, int pos) {
+    // The moved text and the drop point are whole graphemes apart from the rest.
+    auto offset = [&](int line, int pos, bool up) {
         const stTypedLine& l = lines[static_cast<std::size_t>(line)];
-        return lineStart[static_cast<std::size_t>(line)] + ByteOfChar(l.text, std::clamp(pos, 0, CharCount(l.text)));
+        pos = std::clamp(pos, 0, CharCount(l.text));
+        pos = up ? GraphemeEnd(l.text, pos) : GraphemePos(l.text, pos, 0);
+        return lineStart[static_cast<std::size_t>(line)] + ByteOfChar(l.text, pos);
     };
-    std::size_t s = offset(startLine, start), e = offset(endLine, end);
+    if (endLine == startLine && end < start)
+        std::swap(start, end);
+    std::size_t s = offset(startLine, start, false), e = offset(endLine, end, true);
     if (e < s)
         std::swap(s, e);
-    std::size_t q = offset(dropLine, dropPos);
+    std::size_t q = offset(dropLine, dropPos, false);
     if (s == e || (q >= s && q <= e))
         return false;
     const std::string moved = all.substr(s, e - s);

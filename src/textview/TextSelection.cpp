@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
+#include "foundation/text/Graphemes.h"
 #include "model/WrappedBlocks.h"
 #include "textview/DisplayLine.h"
 #include "textview/RowStates.h"
@@ -40,6 +42,15 @@ std::size_t ByteOfChar(std::string_view utf8, int index)
     for (int k = 0; k < index && i < size; ++k)
         i += Utf8SequenceBytes(utf8.data() + i, size - i);
     return static_cast<std::size_t>(i);
+}
+
+int GraphemePos(std::string_view utf8, int pos, int step)
+{
+    // Plain ASCII (the usual line) has a grapheme per character: a line holds no CR LF pair.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::clamp(pos + step, 0, static_cast<int>(utf8.size()));
+    const std::wstring chars = Decode(utf8);
+    return GraphemePos(std::u32string(chars.begin(), chars.end()), pos, step);
 }
 
 bool IsWordSeparator(unsigned c)
@@ -196,7 +207,8 @@ void CTextSelection::SetCaret(int row, int pos, bool keepAnchor)
     row = ClampRow(row);
     stSelectionRow r;
     m_rows.Row(row, r);
-    pos = std::clamp(pos, 0, CharCount(r.text));
+    // A press or a column that falls inside a grapheme puts the caret before it.
+    pos = GraphemePos(r.text, pos, 0);
     row = RowShowing(row, pos);
     m_ws.bStarted = true;
     m_ws.nCursorLine = m_ws.nControlLine = row;
@@ -301,8 +313,8 @@ void CTextSelection::Move(bool horizontal, unsigned code, bool extend)
     if (horizontal) {
         int pos = m_ws.nCursorPos;
         switch (code) {
-        case ROW_UP: pos = std::max(pos - 1, 0); break;
-        case ROW_DOWN: pos = std::min(pos + 1, length); break;
+        case ROW_UP: pos = GraphemePos(r.text, pos, -1); break;
+        case ROW_DOWN: pos = GraphemePos(r.text, pos, 1); break;
         case ROW_HOME: pos = 0; break;
         case ROW_END: pos = length; break;
         default: return;

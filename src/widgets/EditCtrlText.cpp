@@ -1,6 +1,7 @@
 // The one-line edit control's text model: caret and selection rules, edits with their undo records, keys
 // and the mapping between characters and pixels within the visible part of the line.
 #include "widgets/EditCtrlText.h"
+#include "foundation/text/Graphemes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +239,8 @@ int EditCtrlText::CalcSelection(bool bByPixel, int nPointX, bool bUpdateSelBorde
         // A key moves the caret by index: the pixel there is kept by none, and measuring it would measure the
         // line from the first visible character to the caret.
         index = ReachableIndex(x);
+    // The caret stands between graphemes only: a press or a drag inside one stands before it.
+    index = GraphemeFrom(index, 0);
     const int caretBefore = s.nCursorPos;
     if (btSelMode == 1) {
         s.nCursorPos = s.nFirstClickedPos = index;
@@ -281,6 +284,11 @@ void EditCtrlText::SetSel(int nStartChar, int nEndChar)
     CalcSelection(false, nEndChar, true, false, false, 0);
 }
 
+int EditCtrlText::GraphemeFrom(int pos, int step) const
+{
+    return GraphemePos(std::u32string(m_wsText.begin(), m_wsText.end()), pos, step);
+}
+
 void EditCtrlText::CollapseTo(int index)
 {
     auto& s = m_stWordSelection;
@@ -292,8 +300,8 @@ void EditCtrlText::CalcSetSameBoth(int nCode)
     auto& s = m_stWordSelection;
     int target = 0;
     switch (nCode) {
-    case kMoveLeft: target = s.nCursorPos - 1; break;
-    case kMoveRight: target = s.nCursorPos + 1; break;
+    case kMoveLeft: target = GraphemeFrom(s.nCursorPos, -1); break;
+    case kMoveRight: target = GraphemeFrom(s.nCursorPos, 1); break;
     case kMoveHome: target = 0; break;
     case kMoveEnd: target = GetEditWindowTextLength(); break;
     default: return;
@@ -313,12 +321,12 @@ void EditCtrlText::CalcSetSameBoth(int nCode)
 
 void EditCtrlText::CalcSelShiftLeft()
 {
-    CalcSelection(false, m_stWordSelection.nCursorPos - 1, true, true, false, 0);
+    CalcSelection(false, GraphemeFrom(m_stWordSelection.nCursorPos, -1), true, true, false, 0);
 }
 
 void EditCtrlText::CalcSelShiftRight()
 {
-    CalcSelection(false, m_stWordSelection.nCursorPos + 1, true, false, false, 0);
+    CalcSelection(false, GraphemeFrom(m_stWordSelection.nCursorPos, 1), true, false, false, 0);
 }
 
 void EditCtrlText::CalcSelShiftHome() { CalcSelection(false, 0, true, false, true, 0); }

@@ -122,6 +122,9 @@ private:
     int ReachableIndex(int nIndex) const;
     void MeasureSymbolWidth();
     void CollapseTo(int index);
+    // A caret position of the text between graphemes: `pos` moved by `step` graphemes, or with 0 to the start
+    // of the grapheme it falls in.
+    int GraphemeFrom(int pos, int step) const;
 
     EditCtrlMetrics* m_pMetrics;
     std::wstring m_wsText;

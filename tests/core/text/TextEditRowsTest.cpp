@@ -960,6 +960,67 @@ TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltAreTheComparesRows)
     }
 }
 
+// Sessions compared again after an unsaved edit, in random small files: the compare judges every line afresh,
+// so its rows are those of a fresh compare of the same texts, and a rebuild of every row keeps them. The marks
+// of lines an edit put in once outlived the compare, and the next rebuild laid those lines out again opposite
+// placeholders of their own (about two triples in three without blank lines ignored).
+TEST_F(TextEditRows, ACompareAfterAnEditLaysOutTheRowsOfAFreshCompare)
+{
+    struct Mode {
+        int mode;
+        bool related, ignoreBlankLines;
+    };
+    const Mode modes[] = {{VD_MODE_TEXT_3WAY, true, false}, {VD_MODE_TEXT_3WAY, true, true},
+                          {VD_MODE_TEXT_3WAY, false, false}, {VD_MODE_TEXT, true, false},
+                          {VD_MODE_TEXT, false, false}, {VD_MODE_TEXT, false, true}};
+    const std::vector<std::string> lines = {"a", "", "b", "", "c", "x"};
+    for (const Mode& m : modes) {
+        std::mt19937 random(150);
+        const bool threeWay = m.mode == VD_MODE_TEXT_3WAY;
+        const std::vector<unsigned char> tables = threeWay ? std::vector<unsigned char>{0, 1, 3}
+                                                           : std::vector<unsigned char>{0, 1};
+        auto open = [&](vdtest::TextSession& s, const std::string (&files)[3]) {
+            s.frame.record.m_bRelationLinesMode = m.related;
+            s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = m.ignoreBlankLines;
+            return s.Open(files[0], files[1], files[2]);
+        };
+        int checked = 0;
+        for (int n = 0; n < 60; ++n) {
+            const std::string files[3] = {vdtest::RandomText(random, lines, 6), vdtest::RandomText(random, lines, 6),
+                                          threeWay ? vdtest::RandomText(random, lines, 6) : std::string()};
+            // Each table in turn takes the edit, or the next one with a line to put it before.
+            unsigned char file = 4;
+            for (std::size_t k = 0; k < tables.size() && file == 4; ++k) {
+                const unsigned char t = tables[(static_cast<std::size_t>(n) + k) % tables.size()];
+                if (!files[t == 3 ? 2 : t].empty())
+                    file = t;
+            }
+            if (file == 4)
+                continue;
+            const std::string where = testing::PrintToString(files[0]) + " | " + testing::PrintToString(files[1]) +
+                                      " | " + testing::PrintToString(files[2]) + ", mode " + std::to_string(m.mode) +
+                                      (m.related ? ", related" : "") +
+                                      (m.ignoreBlankLines ? ", blank lines ignored" : "") + ", edit in table " +
+                                      std::to_string(file);
+            vdtest::TextSession edited(m.mode), fresh(m.mode);
+            ASSERT_TRUE(open(edited, files)) << where;
+            stEditCaret caret;
+            ASSERT_TRUE(edited.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "q\n", caret)) << where;
+            ASSERT_TRUE(edited.Compare()) << where;
+            std::string now[3];
+            for (unsigned char t : tables)
+                now[t == 3 ? 2 : t] = Table(edited.tm, t);
+            ASSERT_TRUE(open(fresh, now)) << where;
+            const std::string layout = Layout(*fresh.tm.GetMTW());
+            EXPECT_EQ(Layout(*edited.tm.GetMTW()), layout) << where << ": compared again";
+            edited.tm.GetMTW()->UpdateMaps(-1, -1);
+            EXPECT_EQ(Layout(*edited.tm.GetMTW()), layout) << where << ": compared again, then rebuilt";
+            ++checked;
+        }
+        EXPECT_GT(checked, 50) << "the sweep is to edit most files";
+    }
+}
+
 // Three files under relation lines with blank lines ignored, one of them with a line put in and compared: edits
 // that leave the same lines with the same marks need not leave the blocks as the compare did. An undo shrinks the
 // block that held the line and the redo puts it back outside any block; a line deleted and another typed in its

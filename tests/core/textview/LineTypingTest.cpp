@@ -62,6 +62,54 @@ TEST(LineTyping, KeysOverTheCaretAndTheSelection)
     }
 }
 
+// A letter with its marks, an emoji with its modifier or joined to another, and a flag are each one grapheme:
+// Backspace and Delete take them whole, and a selection whose edge falls inside one takes it whole, so no edit
+// leaves a mark or half an emoji behind. Positions count code points.
+TEST(LineTyping, KeysTakeWholeGraphemes)
+{
+    const std::string accent = "e\xCC\x81", thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",
+                      family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9", flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";
+    // Code points: a 0, accent 1-2, thumb 3-4, family 5-7, flag 8-9, z 10.
+    const std::string line = "a" + accent + thumb + family + flag + "z";
+    struct Case {
+        const char* name;
+        int start, end;
+        LineTypingKey key;
+        const char* typed;
+        std::string text;
+        int caret;
+    } cases[] = {
+        {"backspace after a letter with its accent", 3, 3, TYPE_BACKSPACE, "", "a" + thumb + family + flag + "z", 1},
+        {"backspace inside the letter: the caret stands before it", 2, 2, TYPE_BACKSPACE, "",
+         accent + thumb + family + flag + "z", 0},
+        {"delete before the accented letter", 1, 1, TYPE_DELETE, "", "a" + thumb + family + flag + "z", 1},
+        {"delete inside it", 2, 2, TYPE_DELETE, "", "a" + thumb + family + flag + "z", 1},
+        {"delete before the thumb with its skin tone", 3, 3, TYPE_DELETE, "", "a" + accent + family + flag + "z", 3},
+        {"backspace after the joined family", 8, 8, TYPE_BACKSPACE, "", "a" + accent + thumb + flag + "z", 5},
+        {"delete inside the joined family", 6, 6, TYPE_DELETE, "", "a" + accent + thumb + flag + "z", 5},
+        {"backspace after the flag", 10, 10, TYPE_BACKSPACE, "", "a" + accent + thumb + family + "z", 8},
+        {"a selection ending inside the flag", 5, 9, TYPE_DELETE, "", "a" + accent + thumb + "z", 5},
+        {"a selection starting inside the thumb", 4, 5, TYPE_CHAR, "Q", "a" + accent + "Q" + family + flag + "z", 4},
+        {"typed inside the accented letter goes before it", 2, 2, TYPE_CHAR, "Q", "aQ" + accent + thumb + family +
+                                                                                     flag + "z", 2},
+    };
+    for (const Case& c : cases) {
+        stLineTyping out;
+        ASSERT_TRUE(TypeIntoLine(line, c.start, c.end, c.key, c.typed, out)) << c.name;
+        EXPECT_EQ(out.text, c.text) << c.name;
+        EXPECT_EQ(out.caret, c.caret) << c.name;
+    }
+    // Over lines, and dragged: the edges that fall inside a grapheme take it whole as well.
+    const std::string first = "b" + accent, second = flag + "c";
+    const std::vector<stTypedLine> lines = {{first, "\n"}, {second, "\n"}};
+    stLinesTyping over;
+    ASSERT_TRUE(TypeIntoLines(lines, 0, 2, 1, 1, TYPE_DELETE, "", over));
+    EXPECT_EQ(over.lines, std::vector<std::string>{"bc\n"});
+    stLinesTyping moved;
+    ASSERT_TRUE(MoveTextInLines(lines, 1, 1, 1, 2, 0, 2, moved));
+    EXPECT_EQ(moved.lines, (std::vector<std::string>{"b" + flag + accent + "\n", "c\n"}));
+}
+
 TEST(LineTyping, KeysOverLinesJoinSplitAndReplaceThem)
 {
     // Lines of a file: CR LF, LF, then a last line without a terminator.

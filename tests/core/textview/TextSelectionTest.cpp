@@ -172,6 +172,42 @@ TEST(TextSelection, CursorKeys)
     }
 }
 
+// Letters with combining marks, emoji with a skin tone or joined into one, and flags are each one grapheme of
+// several code points: the caret steps over them whole, and a press or a column inside one puts it before.
+TEST(TextSelection, TheCaretStandsBetweenGraphemesOnly)
+{
+    // x, e + acute accent, thumbs up + skin tone, man ZWJ woman, a French flag, y: graphemes start at code
+    // points 0, 1, 3, 5, 8, 10, 11 (the end).
+    const char* line = "x" "e\xCC\x81" "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"
+                       "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7" "y";
+    TableRows rows({{0, line}, {1, "ab\xCC\x81" "c"}});
+    const std::vector<int> starts = {0, 1, 3, 5, 8, 10, 11};
+    korta_util::CWordSelection ws;
+    CTextSelection sel(ws, rows);
+    sel.Press(0, 0);
+    for (std::size_t g = 1; g < starts.size(); ++g) {
+        sel.Move(true, ROW_DOWN, false);
+        EXPECT_EQ(CaretOf(ws), (Caret{0, starts[g]})) << "right to grapheme " << g;
+    }
+    for (std::size_t g = starts.size() - 1; g-- > 0;) {
+        sel.Move(true, ROW_UP, false);
+        EXPECT_EQ(CaretOf(ws), (Caret{0, starts[g]})) << "left to grapheme " << g;
+    }
+    for (const auto& [press, caret] : std::vector<std::pair<int, int>>{{2, 1}, {4, 3}, {6, 5}, {7, 5}, {9, 8}}) {
+        sel.Press(0, press);
+        EXPECT_EQ(CaretOf(ws), (Caret{0, caret})) << "a press at " << press;
+    }
+    // Shift+Right from inside a grapheme selects it whole.
+    sel.Press(0, 6);
+    sel.Move(true, ROW_DOWN, true);
+    EXPECT_EQ((Caret{ws.nStartLine, ws.nStartPos}), (Caret{0, 5}));
+    EXPECT_EQ((Caret{ws.nEndLine, ws.nEndPos}), (Caret{0, 8}));
+    // Down from after the accented letter keeps the column, which falls after b's accent in the next line.
+    sel.Press(0, 3);
+    sel.Move(false, ROW_DOWN, false);
+    EXPECT_EQ(CaretOf(ws), (Caret{1, 3}));
+}
+
 TEST(TextSelection, WrappedRowsShareTheirLinesPositions)
 {
     // "one two three four" wrapped after "one tw" and "o three ".

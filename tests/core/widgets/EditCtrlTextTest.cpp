@@ -231,6 +231,37 @@ TEST_F(EditCtrlTextTest, BackspaceAtStartAndDeleteAtEndChangeNothing)
     EXPECT_EQ(edit.UndoCount(), 0u);
 }
 
+// A letter with its accent and an emoji with its skin tone are one grapheme each: the caret steps over them,
+// Backspace, Delete and Shift take them whole, and a caret set inside one stands before it.
+TEST_F(EditCtrlTextTest, KeysStepOverAndTakeWholeGraphemes)
+{
+    const std::wstring accent = L"e\u0301", thumb = L"\U0001F44D\U0001F3FD";
+    const std::wstring text = L"x" + accent + thumb + L"y"; // graphemes start at 0, 1, 3, 5 (the end 6)
+    struct Case {
+        const char* name;
+        int caret;
+        std::vector<std::pair<int, bool>> keys; // (key, shift)
+        std::wstring text;
+        int caretAfter;
+    } cases[] = {
+        {"right over the accented letter", 1, {{WXK_RIGHT, false}}, text, 3},
+        {"left over the thumb", 5, {{WXK_LEFT, false}}, text, 3},
+        {"backspace after the thumb", 5, {{WXK_BACK, false}}, L"x" + accent + L"y", 3},
+        {"delete before the accented letter", 1, {{WXK_DELETE, false}}, L"x" + thumb + L"y", 1},
+        {"a caret set inside the letter stands before it", 2, {{WXK_DELETE, false}}, L"x" + thumb + L"y", 1},
+        {"shift+left then delete", 3, {{WXK_LEFT, true}, {WXK_DELETE, false}}, L"x" + thumb + L"y", 1},
+        {"right twice then backspace", 0, {{WXK_RIGHT, false}, {WXK_RIGHT, false}, {WXK_BACK, false}},
+         L"x" + thumb + L"y", 1},
+    };
+    for (const Case& c : cases) {
+        Start(text, c.caret);
+        for (const auto& [key, shift] : c.keys)
+            Key(key, 0, false, shift);
+        EXPECT_EQ(edit.GetEditWindowText(), c.text) << c.name;
+        EXPECT_EQ(edit.m_stWordSelection.nCursorPos, c.caretAfter) << c.name;
+    }
+}
+
 TEST_F(EditCtrlTextTest, TypingOverSelectionAndUndoPutsCaretAtOldEnd)
 {
     edit.SetWindowText(L"abcdef");

@@ -1100,3 +1100,61 @@ TEST_F(TextCaret, KeysEditAcrossLinesAndEveryStepIsUndoneAndRedoneInTheFilesOwnB
         EXPECT_EQ(Bytes(target), c.encode(text({"", "Q", "four"}))) << c.name;
     }
 }
+
+// A letter with its accent and an emoji with its skin tone (outside the 16-bit range: a surrogate pair in
+// UTF-16) are one character each: the keys step over them and Backspace and Delete take them whole, so the
+// saved file holds whole characters in its own encoding. Left twice from the line's end used to stop between
+// the emoji and its skin tone, and Backspace there left the skin tone alone.
+TEST_F(TextCaret, KeysTakeWholeCharactersAndTheSavedFileHoldsNoBrokenOne)
+{
+    auto utf16 = [](const std::string& utf8) {
+        std::string out = "\xFF\xFE";
+        auto unit = [&out](unsigned u) { out += std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)}; };
+        const std::wstring wide = wxString::FromUTF8(utf8).ToStdWstring();
+        for (wchar_t c : wide) {
+            const auto v = static_cast<unsigned>(c);
+            if (v < 0x10000) {
+                unit(v);
+            } else {
+                unit(0xD800 + ((v - 0x10000) >> 10));
+                unit(0xDC00 + ((v - 0x10000) & 0x3FF));
+            }
+        }
+        return out;
+    };
+    auto same = [](const std::string& utf8) { return utf8; };
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> encode;
+    } cases[] = {{"UTF-8", same}, {"UTF-16 with BOM", utf16}};
+    const std::string accent = "e\xCC\x81", thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
+    const std::string original = "x" + accent + thumb + "y\nsecond\n";
+    for (const Case& c : cases) {
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {c.encode(original), c.encode(original)});
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
+        ASSERT_TRUE(list) << c.name;
+        ASSERT_EQ(TableText(f, 0), original) << c.name;
+        Click(list, 0, 0);
+        Key(list, WXK_END);
+        Key(list, WXK_LEFT);
+        Key(list, WXK_LEFT);
+        EXPECT_EQ(CaretOf(f), std::make_pair(0, 3)) << c.name << ": left steps over the emoji and its skin tone";
+        Key(list, WXK_BACK);
+        EXPECT_EQ(TableText(f, 0), "x" + thumb + "y\nsecond\n") << c.name << ": backspace takes the accented letter";
+        Key(list, WXK_DELETE);
+        EXPECT_EQ(TableText(f, 0), "xy\nsecond\n") << c.name << ": delete takes the emoji with its skin tone";
+        Key(list, WXK_RIGHT);
+        Char(list, L'\U0001F600');
+        EXPECT_EQ(TableText(f, 0), "xy\xF0\x9F\x98\x80\nsecond\n") << c.name << ": an emoji typed";
+        Key(list, WXK_LEFT);
+        Key(list, WXK_BACK);
+        EXPECT_EQ(TableText(f, 0), "x\xF0\x9F\x98\x80\nsecond\n") << c.name;
+        Screenshot((std::string("whole-characters-") + std::to_string(&c - cases)).c_str());
+        std::wstring name = f->GetSessionDetails()->GetFileName(1);
+        const std::wstring target = File((std::string("whole") + std::to_string(&c - cases) + ".txt").c_str(), "");
+        int answer = 0, result = 0;
+        ASSERT_EQ(f->GetTextModes()->Saving().SaveFileAs(name, target, 1, answer, &result, false, false, false), 1)
+            << c.name;
+        EXPECT_EQ(Bytes(target), c.encode("x\xF0\x9F\x98\x80\nsecond\n")) << c.name;
+    }
+}
