@@ -1374,6 +1374,7 @@ void vdFolderView::FolderColumnResized(int pane, unsigned int uiColumnID, int iW
         if (!tree || !tree->Columns().IsColOn(uiColumnID))
             continue;
         tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false);
+        tree->Columns().MarkUserSized(uiColumnID);
     }
 }
 
