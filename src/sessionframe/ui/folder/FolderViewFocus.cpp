@@ -97,6 +97,9 @@ std::size_t vdFolderView::FindPickedFolderEntry()
     CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
     directory_result_file_data* row = RowByNames(result ? result->GetRootItem() : nullptr, m_pickedRowNames);
     m_strLastSelected1 = row;
+    // A row gone from the result is picked no more; one only not shown (filtered, under a closed folder) stays.
+    if (!row)
+        m_pickedRowNames.clear();
     return row ? m_folderEntryOfRow.Find(m_lTreeListIndex, row) : FolderEntryLookup::npos;
 }
 
