@@ -157,6 +157,14 @@ std::uint32_t CFolderColumns::SetWidthInList(int iPos, int iWidth, bool* pbLocke
     return c->uiID;
 }
 
+void CFolderColumns::MarkUserSized(std::uint32_t uiID)
+{
+    if (Find(uiID))
+        m_userSized |= 1u << uiID;
+}
+
+bool CFolderColumns::IsUserSized(std::uint32_t uiID) const { return Find(uiID) && (m_userSized & (1u << uiID)); }
+
 wxString CFolderColumns::HeaderText(std::uint32_t uiID, int iPane)
 {
     switch (uiID) {

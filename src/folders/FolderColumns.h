@@ -63,6 +63,10 @@ public:
     // Stores a width for the column at a position unless it is locked (then *pbLocked is set); the id of the
     // column stored, 0 when none or locked.
     std::uint32_t SetWidthInList(int iPos, int iWidth, bool* pbLocked);
+    // A width the user gave a column (a header drag, here or in a pane kept in step) stays through the layouts
+    // that fit the other columns to their texts and the pane; kept for the pane's life, not in the layout text.
+    void MarkUserSized(std::uint32_t uiID);
+    bool IsUserSized(std::uint32_t uiID) const;
 
     // The header text of a column id for pane iPane.
     static wxString HeaderText(std::uint32_t uiID, int iPane);
@@ -72,4 +76,5 @@ public:
 
 private:
     std::vector<stDirTreeColumnData> m_lstColumns;
+    std::uint32_t m_userSized = 0; // a bit per column id
 };

@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include "config/Config.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/FolderViewHost.h"
@@ -439,6 +440,12 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
         {kColType, half, static_cast<int>(m_nMaxTypeColWidth * 1.15)},
         {kColStatus, half, static_cast<int>(m_nMaxStatusColWidth * 1.15)},
     };
+    // Without the fitting setting every column keeps the width it has; with it, only those the user sized do.
+    const bool fitting = vdConfig::Instance()->AutoResizeColumnWidth();
+    auto userSized = [this](std::uint32_t id) {
+        const stDirTreeColumnData* c = m_columns.Find(id);
+        return m_columns.IsUserSized(id) && c && c->iWidth > 0;
+    };
     int total = 0;
     std::vector<std::pair<int, int>> taken; // position, width
     for (const Want& w : wants) {
@@ -446,14 +453,15 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
             continue;
         const stDirTreeColumnData* c = m_columns.Find(w.id);
         const int before = c->iWidth > 0 ? c->iWidth : w.computed;
-        const int chosen = std::max(restore ? before : w.computed, w.minimum);
+        const int chosen =
+            userSized(w.id) ? before : std::max(restore || !fitting ? before : w.computed, w.minimum);
         taken.emplace_back(c->iNum, chosen);
         total += chosen;
     }
     // The name column takes what is left of the pane, down to a narrow floor: a wider floor pushed the last
     // columns (a sync session's actions) past the pane's right edge. Only what still does not fit scrolls.
     constexpr int kMinNameWidth = 80;
-    if (!restore && !taken.empty() && m_columns.IsColOn(kColName))
+    if (!restore && fitting && !taken.empty() && m_columns.IsColOn(kColName) && !userSized(kColName))
         for (auto& t : taken)
             if (t.first == m_columns.Find(kColName)->iNum) {
                 const int others = total - t.second;
@@ -544,7 +552,11 @@ void CVDTreeCtrlEx::OnColEndDrag(wxListEvent& event)
             kortaTreeListCtrl::SetColumnWidth(pos, std::max(0, c->iWidth));
         return;
     }
-    if (const stDirTreeColumnData* c = m_columns.AtPosition(pos); c && m_pHost)
+    const stDirTreeColumnData* c = m_columns.AtPosition(pos);
+    if (!c)
+        return;
+    m_columns.MarkUserSized(c->uiID);
+    if (m_pHost)
         m_pHost->FolderColumnResized(m_TreeClassIndex, c->uiID, width);
 }
 

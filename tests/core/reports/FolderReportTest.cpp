@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <vector>
+#include <set>
 #include <string>
 
 #include "ComparedFiles.h"
@@ -95,6 +96,9 @@ protected:
                     std::filesystem::last_write_time(entry.path(), *inputTime_);
                 std::filesystem::last_write_time(home_ / folder, *inputTime_);
             }
+            for (const auto& [name, offset] : timeOffsets_)
+                if (name.rfind(folder + "/", 0) == 0 && inputTime_)
+                    std::filesystem::last_write_time(home_ / name, *inputTime_ + offset);
             d.SetFileName(static_cast<int>(i + 1), (home_ / folder).wstring() + L"/");
             dm->SetSidePath(static_cast<int>(i + 1), (home_ / folder).string() + "/");
         }
@@ -141,6 +145,8 @@ protected:
     // 2026-12-01 10:00:00 UTC.
     std::optional<std::filesystem::file_time_type> inputTime_ =
         std::filesystem::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(1796119200));
+    // Files ("side1/f") dated that far from the others.
+    std::map<std::string, std::chrono::seconds> timeOffsets_;
 };
 
 const std::map<std::string, std::string> kLeft = {
@@ -353,6 +359,49 @@ TEST_F(FolderReport, EveryFileRowIsCountedInTheSummary)
     // The folders' lines are not the files' (the compared folder itself is no row of its own).
     EXPECT_EQ(report.find("Same Name, Content Not Compared"), report.rfind("Same Name, Content Not Compared"))
         << report;
+}
+
+// A three-way compare judges the pairs 1-2 and 2-3 apart, each side taking the verdict of every pair it is in,
+// and the summary counts those verdicts per side (the different line adds a side's newer and older counts).
+TEST_F(FolderReport, AThreeWaySummaryCountsTheVerdictOfEachPairOnItsSides)
+{
+    using namespace std::chrono_literals;
+    // a: 1-2 identical, 2-3 side 3 newer; b: 1-2 same time other bytes, 2-3 identical; c: 1-2 side 1 newer,
+    // 2-3 side 2 newer.
+    timeOffsets_ = {{"side3/a", 100s}, {"side1/c", 200s}, {"side3/c", -100s}};
+    CompareFolders(VD_MODE_FOLDER_3WAY, {{{"a", "same"}, {"b", "xx"}, {"c", "c1"}},
+                                         {{"a", "same"}, {"b", "yy"}, {"c", "c2"}},
+                                         {{"a", "diff"}, {"b", "yy"}, {"c", "c3"}}});
+    namespace st = vd::folderstatus;
+    struct Row {
+        const char* name;
+        std::vector<int> verdicts; // the bits of the newer, older, identical and content-different groups
+    };
+    const Row rows[] = {
+        {"a", {st::kIdentical, st::kIdentical + 1, st::kNewer + 2, st::kOlder + 1}},
+        {"b", {st::kContentDiff, st::kContentDiff + 1, st::kIdentical + 1,
+               st::kIdentical + 2}},
+        {"c", {st::kNewer, st::kOlder + 1, st::kNewer + 1, st::kOlder + 2}},
+    };
+    const directory_result_file_data* root =
+        session_->GetSessionDetails()->GetDirModes()->GetDirResult()->GetList()->GetFirstFolderItem();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const directory_result_file_data* row = root->pFirstFile;
+        while (row && vd::folderrow::Name(row, 1) != wxString(r.name))
+            row = row->pNextItem;
+        ASSERT_NE(row, nullptr);
+        std::set<int> expected(r.verdicts.begin(), r.verdicts.end()), shown;
+        for (const int first : {st::kNewer, st::kOlder, st::kIdentical, st::kContentDiff})
+            for (int bit = first; bit < first + 3; ++bit)
+                if (row->dwStatus & (std::uint64_t(1) << bit))
+                    shown.insert(bit);
+        EXPECT_EQ(shown, expected);
+    }
+    const std::string report = Text();
+    EXPECT_NE(report.find("\nIdentical: 1  2  1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nDifferent: 1  3  2\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nContent Different: 1  1  0\n"), std::string::npos) << report;
 }
 
 // The text report and the page of a two-way and a three-way compare equal the reviewed files in

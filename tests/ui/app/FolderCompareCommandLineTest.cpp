@@ -17,6 +17,7 @@
 #include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
+#include "ThemedScreenshots.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/ui/MainFrameFolderCommands.h"
 #include "commands/CommandIds.h"
@@ -38,6 +39,7 @@
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
@@ -62,6 +64,22 @@ protected:
                     cells[id] = tree->GetItemText(item, c->iNum).ToStdString();
         }
         return cells;
+    }
+    // A header drag of column `id` of a pane to `width`, as its end reaches the pane.
+    static void DragColumn(vdMDIChildFrame& f, int pane, std::uint32_t id, int width)
+    {
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
+        const int pos = tree->Columns().Find(id)->iNum;
+        tree->SetColumnWidth(pos, width);
+        wxListEvent event(wxEVT_LIST_COL_END_DRAG, tree->GetId());
+        event.m_col = pos;
+        event.SetEventObject(tree);
+        tree->GetEventHandler()->ProcessEvent(event);
+    }
+    static int ColumnWidth(vdMDIChildFrame& f, int pane, std::uint32_t id)
+    {
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
+        return tree->GetColumnWidth(tree->Columns().Find(id)->iNum);
     }
     // What a double click or Enter on a row sends.
     static void Activate(CVDTreeCtrlEx* tree, const wxTreeItemId& item)
@@ -797,19 +815,8 @@ TEST_F(FolderCompareCommandLine, ADraggedColumnWidthReachesTheOtherPanesWhenThey
     const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "1"}}), c = Tree("c", {{"f.txt", "2"}});
     vdMDIChildFrame* f = Open({a, b, c});
     ASSERT_NE(f, nullptr);
-    auto drag = [&](int pane, std::uint32_t id, int width) {
-        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
-        const int pos = tree->Columns().Find(id)->iNum;
-        tree->SetColumnWidth(pos, width);
-        wxListEvent event(wxEVT_LIST_COL_END_DRAG, tree->GetId());
-        event.m_col = pos;
-        event.SetEventObject(tree);
-        tree->GetEventHandler()->ProcessEvent(event);
-    };
-    auto width = [&](int pane, std::uint32_t id) {
-        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
-        return tree->GetColumnWidth(tree->Columns().Find(id)->iNum);
-    };
+    auto drag = [&](int pane, std::uint32_t id, int width) { DragColumn(*f, pane, id, width); };
+    auto width = [&](int pane, std::uint32_t id) { return ColumnWidth(*f, pane, id); };
     f->GetSessionDetails()->SetSyncColWidth(1, -1);
     drag(2, kColSize, 123);
     EXPECT_EQ(width(1, kColSize), 123);
@@ -822,6 +829,77 @@ TEST_F(FolderCompareCommandLine, ADraggedColumnWidthReachesTheOtherPanesWhenThey
     f->GetSessionDetails()->SetSyncColWidth(0, -1);
     drag(1, kColSize, 90);
     EXPECT_EQ(width(2, kColSize), 123) << "widths out of step: each pane keeps its own";
+}
+
+// A width the user dragged stays through what lays the columns out again (a resize of the window, a theme
+// change, a refill after a compare); the columns the user did not size keep following their texts, and the name
+// column takes what the others leave.
+TEST_F(FolderCompareCommandLine, ADraggedColumnWidthStaysThroughResizesThemeChangesAndRefills)
+{
+    const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "22"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    f->GetSessionDetails()->SetSyncColWidth(1, -1);
+    const int fittedDate = ColumnWidth(*f, 1, kColDate);
+    const int dragged = ColumnWidth(*f, 1, kColSize) + 57;
+    DragColumn(*f, 1, kColSize, dragged);
+    ThemedScreenshots(frame_, "folder-dragged-column");
+    // The rest of a pane, less its margin, is the name column's.
+    auto nameTakesTheRest = [&](int pane) {
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
+        int others = 0;
+        for (int c = 0; c < tree->GetColumnCount(); ++c)
+            if (c != tree->Columns().Find(kColName)->iNum)
+                others += tree->GetColumnWidth(c);
+        return ColumnWidth(*f, pane, kColName) == tree->GetClientSize().x - 10 - others;
+    };
+    // Each pane laid out for a new width, as its size event has it.
+    auto resizePanes = [&](int by) {
+        for (int pane = 1; pane <= 2; ++pane) {
+            CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
+            tree->SetSize(tree->GetSize() + wxSize(by, 0));
+        }
+        Pump();
+    };
+    auto theme = [&](const char* name) {
+        kortaThemes::ThemeLibrary::Get().SetCurrent(name);
+        frame_->Settings().ApplyNewTheme();
+        f->View<vdFolderView>().FillTree(nullptr);
+        Pump();
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        int nameGrows; // the name column's change in a size event; 0: a fill, after which it takes the rest
+    };
+    const Step steps[] = {
+        {"the panes narrowed", [&] { resizePanes(-160); }, -1},
+        {"a light theme applied", [&] { theme(kortaThemes::ThemeLibrary::MODERN_LIGHT); }, 0},
+        {"a compare refilled the panes",
+         [&] {
+             f->Compare(0);
+             ASSERT_TRUE(WaitForCompare(f));
+             Pump();
+         },
+         0},
+        {"the dark theme again", [&] { theme(kortaThemes::ThemeLibrary::MIDNIGHT); }, 0},
+        {"the panes back at their width", [&] { resizePanes(160); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int nameBefore = ColumnWidth(*f, 1, kColName);
+        step.run();
+        for (int pane = 1; pane <= 2; ++pane) {
+            EXPECT_EQ(ColumnWidth(*f, pane, kColSize), dragged) << "pane " << pane << " keeps the dragged width";
+            EXPECT_EQ(ColumnWidth(*f, pane, kColDate), fittedDate) << "pane " << pane << ": not sized, still fitted";
+            if (!step.nameGrows)
+                EXPECT_TRUE(nameTakesTheRest(pane)) << "pane " << pane;
+        }
+        if (step.nameGrows < 0)
+            EXPECT_LT(ColumnWidth(*f, 1, kColName), nameBefore) << "the name column gives up the room";
+        if (step.nameGrows > 0)
+            EXPECT_GT(ColumnWidth(*f, 1, kColName), nameBefore) << "the name column takes the room";
+    }
 }
 
 // The folder dialog starts in the pane's last used folder, or, as the settings may ask, where the pane's text

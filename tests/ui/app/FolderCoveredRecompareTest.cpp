@@ -2,9 +2,13 @@
 // the compare makes its rows anew, and a new row may take the address of the freed one picked.
 #include <gtest/gtest.h>
 
+#include "DeletePromptAnswers.h"
 #include "FolderSessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "commands/FolderMenuIds.h"
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
+#include "folders/ui/FolderDeletePrompt.h"
 #include "session/SessionDetails.h"
 
 namespace vdtest {
@@ -53,6 +57,49 @@ TEST_F(FolderCoveredRecompare, ThePickedRowStaysPickedInFrontAndBehindAnotherTab
         for (int pane = 1; pane <= 2; ++pane)
             EXPECT_EQ(Picked(*folder, pane), "changed.txt") << "pane " << pane;
     }
+}
+
+// Rows freed without a compare of the whole tree: the refill after them finds the picked row by its names, and
+// a row gone is picked no more (the next compare reads what was picked, a freed row's names included).
+TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareOrADeleteFreedTheRows)
+{
+    const std::string a = Tree("a", {{"changed.txt", "left"}, {"gone.txt", "1"}, {"sub/in.txt", "1"}});
+    const std::string b = Tree("b", {{"changed.txt", "right!"}, {"gone.txt", "11"}, {"sub/in.txt", "2"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+
+    // A stopped compare leaves its rows to be judged afresh: the expand-all's compare of the root then frees
+    // every row under it and makes them anew.
+    Select(*f, {"changed.txt"});
+    Pump();
+    dm->GetDirResult()->SetReCompare(1);
+    Command(ID_FOLDER_EXPAND_ALL);
+    ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(f->View<vdFolderView>().FolderTree(2), "in.txt").IsOk(); }));
+    Pump();
+    for (int pane = 1; pane <= 2; ++pane)
+        EXPECT_EQ(Picked(*f, pane), "changed.txt") << "after the nested compare, pane " << pane;
+    f->Compare(0);
+    ASSERT_TRUE(WaitForCompare(f));
+    Pump();
+    EXPECT_EQ(Picked(*f), "changed.txt") << "and after the next compare";
+
+    // The picked row deleted: no other row takes its place, and the next compare starts from nothing picked.
+    Select(*f, {"gone.txt"});
+    Pump();
+    {
+        DeletePromptAnswers answers({{CPromptDeleteFileFolder::ID_DEL_ALL, kDeletePromptYes}});
+        ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+        ASSERT_EQ(answers.shown, 1);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !dm->IsInProgress(); }));
+    Pump();
+    ASSERT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "gone.txt").IsOk());
+    EXPECT_NE(Picked(*f), "gone.txt");
+    f->Compare(0);
+    ASSERT_TRUE(WaitForCompare(f));
+    Pump();
+    EXPECT_NE(Picked(*f), "gone.txt");
 }
 
 } // namespace

@@ -259,6 +259,9 @@ public:
     // Compares the contents of a folder row (the root: the whole tree) on the controller's worker; false when
     // the compare did not start.
     bool CompareUnderRow(CDirModes& dm, directory_result_file_data* row);
+    // Before a compare that frees the rows: the picked row is remembered by its names, and the panes, the
+    // selection and a waiting step or merge let go of them.
+    void LetGoOfRowsMadeAnew();
     void OnFolderThreadComplete(wxCommandEvent& event);
     // The ended compare's result (or its failure) taken into the panes, the status and the output.
     void TakeFolderCompareEnd(CDirModes& dm);
@@ -445,9 +448,11 @@ public:
     // row at that line again when the row selected last is gone. -1: nothing remembered.
     void RememberFolderFocus();
     void RestoreFolderFocus(bool bSelectionKept);
-    // The index entry of the row picked last: by its address while the rows stand, by its names from the root
-    // after a compare that may have made them anew; npos when it is gone.
+    // The index entry of the row picked last, found by its names from the root (any refill may follow a change
+    // that freed it); npos when it is gone.
     std::size_t FindPickedFolderEntry();
+    // The row the user picked, and the names that find it again once its rows are made anew.
+    void PickFolderRow(directory_result_file_data* row);
     // Selects the rows of one index entry in every pane that shows it.
     void SelectFolderEntry(std::size_t entry);
     int m_nFolderFocusLine = -1;
@@ -582,7 +587,7 @@ private:
     // The end of a folder operation's worker; `failure` is what it threw, when it did.
     void FolderOpEnded(int iMode, int iResult, int bUpdated, const std::wstring& failure);
     void CompareFoldersAfresh();
-    // The names leading to the row picked before a compare, the root's first; empty when none was picked.
+    // The names leading to the row picked last, the root's first; empty when none was picked.
     std::vector<std::wstring> m_pickedRowNames;
     std::thread m_folderOp;
     std::unique_ptr<CDirMergeD3M> m_folderOpData;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "folders/DirModes.h"
+#include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -42,22 +44,36 @@ std::vector<std::wstring> RowNamesFromRoot(const directory_result_file_data* row
     return names;
 }
 
-bool HasNamesFromRoot(const directory_result_file_data* row, const std::vector<std::wstring>& names)
+// The row under `root` those names lead to, or null when one of them is gone.
+directory_result_file_data* RowByNames(directory_result_file_data* root, const std::vector<std::wstring>& names)
 {
-    for (auto name = names.rbegin(); name != names.rend(); ++name, row = row->pParent)
-        if (!row || RowName(row) != *name)
-            return false;
-    return !row;
+    if (!root || names.empty() || RowName(root) != names.front())
+        return nullptr;
+    directory_result_file_data* row = root;
+    for (auto name = names.begin() + 1; row && name != names.end(); ++name) {
+        directory_result_file_data* child = nullptr;
+        for (directory_result_file_data* list : {row->pFirstFolder, row->pFirstFile})
+            for (directory_result_file_data* c = list; c && !child; c = c->pNextItem)
+                if (RowName(c) == *name)
+                    child = c;
+        row = child;
+    }
+    return row;
 }
 
 } // namespace
 
+void vdFolderView::PickFolderRow(directory_result_file_data* row)
+{
+    m_strLastSelected1 = row;
+    m_pickedRowNames = RowNamesFromRoot(row);
+}
+
 void vdFolderView::RememberFolderFocus()
 {
     // A compare that judges the rows afresh makes them anew, and a new row may take the address of another
-    // that was freed: the picked row is found again by its names.
-    if (m_strLastSelected1)
-        m_pickedRowNames = RowNamesFromRoot(std::exchange(m_strLastSelected1, nullptr));
+    // that was freed: the picked row is found again by the names kept with it.
+    m_strLastSelected1 = nullptr;
     // A line already remembered stays until the fill after the refresh has shown it.
     if (m_nFolderFocusLine >= 0)
         return;
@@ -75,17 +91,16 @@ void vdFolderView::RememberFolderFocus()
 
 std::size_t vdFolderView::FindPickedFolderEntry()
 {
-    if (m_strLastSelected1)
-        return m_folderEntryOfRow.Find(m_lTreeListIndex, m_strLastSelected1);
-    const std::vector<std::wstring> names = std::exchange(m_pickedRowNames, {});
-    if (names.empty())
-        return FolderEntryLookup::npos;
-    for (std::size_t at = 0; at < m_lTreeListIndex.size(); ++at)
-        if (HasNamesFromRoot(m_lTreeListIndex[at].Row(), names)) {
-            m_strLastSelected1 = m_lTreeListIndex[at].Row();
-            return at;
-        }
-    return FolderEntryLookup::npos;
+    // Never by the address alone: a nested compare of rows judged afresh, a merge or a delete may have freed
+    // the row picked, and a new row may stand at its address.
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
+    CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
+    directory_result_file_data* row = RowByNames(result ? result->GetRootItem() : nullptr, m_pickedRowNames);
+    m_strLastSelected1 = row;
+    // A row gone from the result is picked no more; one only not shown (filtered, under a closed folder) stays.
+    if (!row)
+        m_pickedRowNames.clear();
+    return row ? m_folderEntryOfRow.Find(m_lTreeListIndex, row) : FolderEntryLookup::npos;
 }
 
 void vdFolderView::SelectFolderEntry(std::size_t entry)
@@ -112,7 +127,7 @@ void vdFolderView::RestoreFolderFocus(bool bSelectionKept)
     const std::size_t at = std::min(line, m_lTreeListIndex.size() - 1);
     if (!bSelectionKept) {
         SelectFolderEntry(at);
-        m_strLastSelected1 = m_lTreeListIndex[at].Row();
+        PickFolderRow(m_lTreeListIndex[at].Row());
     }
     m_nCurrentFrame = pane;
     CVDTreeCtrlEx* tree = FolderTree(pane);

@@ -182,13 +182,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
             tree->LoadImageList();
             tree->m_bNoCompareOnLoad = bNoCompareOnLoad != 0;
         }
-    // The row the user worked on is found again after the compare, or the one at its line.
-    m_frame.RememberFocus();
-    ClearTree();
-    // The compare may free the rows the selection and a waiting step point at.
-    m_folderSelection.DeleteSelectedList();
-    m_pStepInto = nullptr;
-    m_mergeAfterCompare.reset();
+    LetGoOfRowsMadeAnew();
     // No result may be synchronised until this compare is validated.
     if (CDirModes* row = SyncRowModes()) {
         row->ChangeSyncState(1, true);
@@ -207,6 +201,17 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     m_frame.SetGoBtnState(VD_GO_ABORT, false);
     ShowFolderNames();
     return true;
+}
+
+void vdFolderView::LetGoOfRowsMadeAnew()
+{
+    // The row the user worked on is found again after the compare, or the one at its line.
+    m_frame.RememberFocus();
+    ClearTree();
+    // The compare may free the rows the selection and a waiting step point at.
+    m_folderSelection.DeleteSelectedList();
+    m_pStepInto = nullptr;
+    m_mergeAfterCompare.reset();
 }
 
 void vdFolderView::OnFolderThreadComplete(wxCommandEvent& /*event*/)
@@ -1267,7 +1272,7 @@ void vdFolderView::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, 
     // under it come with the compare's end.
     if (!AwaitsItsCompare(*dm, row))
         return;
-    m_strLastSelected1 = row;
+    PickFolderRow(row);
     CompareUnderRow(*dm, row);
 }
 
@@ -1290,6 +1295,11 @@ bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* ro
             if (!names[vd::ZeroBasedOf(side)].EndsWith("/"))
                 names[vd::ZeroBasedOf(side)] += "/";
         }
+    // Rows left to be judged afresh (a stopped compare leaves them so) are freed under the row and made anew:
+    // nothing shown or picked may point at them while the compare runs.
+    CDirResultNew* result = dm.GetDirResult();
+    if (result && result->GetReCompare() && (row->pFirstFile || row->pFirstFolder))
+        LetGoOfRowsMadeAnew();
     if (!dm.GetNestedResult(names[0], names[1], names[2], row))
         return false;
     m_frame.in_progress = true;
@@ -1306,7 +1316,7 @@ void vdFolderView::FolderRowSelected(int pane, const wxTreeItemId& item)
         SelectItemDirCtrl(pane, item);
         return;
     }
-    m_strLastSelected1 = entry->Row();
+    PickFolderRow(entry->Row());
     // The next step through the differences starts from the row the user chose.
     if (CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr) {
         dm->m_bFirstNavigation = true;
@@ -1364,6 +1374,7 @@ void vdFolderView::FolderColumnResized(int pane, unsigned int uiColumnID, int iW
         if (!tree || !tree->Columns().IsColOn(uiColumnID))
             continue;
         tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false);
+        tree->Columns().MarkUserSized(uiColumnID);
     }
 }
 
