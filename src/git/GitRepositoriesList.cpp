@@ -177,6 +177,15 @@ void CGitRepositoriesList::SaveList(bool /*bFromThread*/)
         m_git.m_bForceToStartFirstScanning = false;
 }
 
+void CGitRepositoriesList::TakeReported(int iMode, const stGitListItem& item)
+{
+    AddItem(item);
+    if (iMode & 1)
+        m_bLoaded = true;
+    if (iMode & 2)
+        SaveList(false);
+}
+
 std::vector<std::pair<std::wstring, std::wstring>> CGitRepositoriesList::KeysAndPaths()
 {
     const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
