@@ -177,6 +177,15 @@ void CGitRepositoriesList::SaveList(bool /*bFromThread*/)
         m_git.m_bForceToStartFirstScanning = false;
 }
 
+void CGitRepositoriesList::TakeReported(int iMode, const stGitListItem& item)
+{
+    AddItem(item);
+    if (iMode & 1)
+        m_bLoaded = true;
+    if (iMode & 2)
+        SaveList(false);
+}
+
 std::vector<std::pair<std::wstring, std::wstring>> CGitRepositoriesList::KeysAndPaths()
 {
     const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
@@ -242,6 +251,12 @@ void CGitRepositoriesList::LoadFile(CGitScanTarget* pTarget, const CStringListW*
     std::string bytes;
     if (!korta_util::ReadFileBytes(wxString(ListFilePath()), bytes, kMaxListFileBytes))
         return; // missing or unreadable: the list stays as it is
+    // An empty file is how an empty list is stored (the first run writes one): it is loaded, so that the
+    // repositories found later may be saved over it.
+    if (bytes.empty()) {
+        m_bLoaded = true;
+        return;
+    }
     CStringListW lines;
     korta_util::StringToListW(DecodeUtf32(bytes), lines, L"", L"", L"\n");
     std::erase_if(lines, [](const std::wstring& line) { return line.empty(); });

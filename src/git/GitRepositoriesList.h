@@ -37,6 +37,9 @@ public:
     void ResetList();
     // Writes the file. An unloaded list never overwrites a file that exists.
     void SaveList(bool bFromThread);
+    // What a search reports to the window thread: the item goes in (one without a path adds nothing), bit 1 of
+    // iMode marks the list loaded and bit 2 saves it.
+    void TakeReported(int iMode, const stGitListItem& item);
     // With bCheckCreation and entries present: refreshes their icons (bUpdateGitStates) and drops the entries
     // on drives no longer searched. Otherwise reads the file, dropping gone folders, forbidden paths (unless
     // added by hand) and paths in no repository. Nothing without a target whose window exists.

@@ -68,7 +68,8 @@ struct stGitUpdateRepositories {
     std::wstring wsPaths_;
 };
 
-// vdxWM_GIT_ADD_DATA_TO_REP_LIST: a repository for the repositories list (iMode 3: added by the user).
+// vdxWM_GIT_ADD_DATA_TO_REP_LIST: a repository for the repositories list (iMode 3: added by the user). Bit 1 of
+// iMode marks the list loaded, bit 2 saves it; an item without a path adds nothing, so iMode 2 alone saves.
 struct stGitRepListAdd {
     int iMode_ = 0;
     stGitListItem item_;

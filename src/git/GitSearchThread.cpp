@@ -241,7 +241,12 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
         if (walk.Has(sf::kPostUpdate) && HasMainFrame() && !bAB)
             vd::PostToMainFrame(vdxWM_GIT_UPDATE_REPOSITORIES, vd::PostedRecord::Data(new stGitUpdateRepositories{}));
         if (fromDriveList && !justCopySavedList && !bAB) {
-            git.m_gitRepositories.SaveList(true);
+            // The repositories the walk found reach the known list on the window thread, posted one by one:
+            // the save is posted behind them, or it would store the list without them.
+            if (HasMainFrame())
+                vd::PostToMainFrame(vdxWM_GIT_ADD_DATA_TO_REP_LIST, vd::PostedRecord::Data(new stGitRepListAdd{2, {}}));
+            else
+                git.m_gitRepositories.SaveList(true);
             if (HasMainFrame())
                 vd::PostToMainFrame(vdxWM_GIT_UPDATE_REP_COMBOBOXES, vd::PostedRecord::Data(new stPostMessageParams{}));
         }

@@ -10,6 +10,7 @@
 
 #include "engines/GitConflictCompare.h"
 #include "engines/GitResultFile.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
@@ -273,6 +274,12 @@ int SingleFile(JobRun& run, bool bOutputMode)
     wrapper.ResetConvertToUTF8(3);
     if (!Convert(s, wrapper, {{}, {}, {3}}, bOutputMode, nullptr))
         return run.EndFailed();
+    // The sides are texts of the conflicted file, never read themselves: they show its encoding and terminators.
+    for (int side = 1; side <= 2; ++side) {
+        d.m_cpData[vd::ZeroBasedOf(side)] = d.m_cpData[2];
+        if (!bOutputMode)
+            s.SetCodePage(side, d.m_cpData[2], true);
+    }
 
     auto list = std::make_unique<CResult>(&s);
     if (run.params->bNoCompareOnLoad == 0) {

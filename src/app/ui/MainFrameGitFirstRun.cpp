@@ -217,12 +217,7 @@ void MainFrameGitPanes::OnAddDataToRepositoriesList(wxCommandEvent& event)
     event.SetClientData(nullptr);
     if (!record)
         return;
-    CGitRepositoriesList& known = ProgramGit().m_gitRepositories;
-    known.AddItem(record->item_);
-    if (record->iMode_ & 1)
-        known.m_bLoaded = true;
-    if (record->iMode_ & 2)
-        known.SaveList(false);
+    ProgramGit().m_gitRepositories.TakeReported(record->iMode_, record->item_);
 }
 
 void MainFrameGitPanes::OnUpdateRepositories(wxCommandEvent& event)

@@ -178,6 +178,20 @@ TEST_F(GitRepositoriesListFile, PathsDifferingInCaseAreOneEntryTheLaterWins)
     EXPECT_EQ(loaded.begin()->second.iRepositoryIconNum_, 7);
 }
 
+// The first run stores its empty list as an empty file; repositories found in a later run are kept over it.
+TEST_F(GitRepositoriesListFile, AnEmptyFileIsAnEmptyListThatLaterFindsAreSavedOver)
+{
+    Store(L"");
+    CGitRepositoriesList& list = git.m_gitRepositories;
+    list.LoadList(true, &window, false, nullptr, nullptr);
+    EXPECT_TRUE(Copy().empty());
+    EXPECT_TRUE(list.m_bLoaded);
+    MakeRepoFolder(tree / "found");
+    list.AddItem(Item(W(tree / "found"), 0, -1));
+    list.SaveList(true);
+    EXPECT_EQ(Stored(), Utf32(L"0?" + W(tree / "found") + L"\n"));
+}
+
 TEST_F(GitRepositoriesListFile, AnUnloadedListNeverOverwritesTheFile)
 {
     // A file with no lines leaves the list unloaded; a save then keeps the file's bytes.

@@ -365,10 +365,12 @@ TEST_F(GitScan, AHomeScanWritesTheListFileAndTheNextStartReadsItBack)
     fs::create_directories(homeDir / ".korta" / "vdx"); // made at the program's start
     MakeRepo(homeDir / "work" / "Proj");
     MakeRepo(homeDir / "snap" / "app");
-    // The main frame's handler puts each reported repository into the known list.
+    // The main frame's handler puts each reported repository into the known list, and saves it when asked.
     vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
-        if (m.type == vdxWM_GIT_ADD_DATA_TO_REP_LIST)
-            git.m_gitRepositories.AddItem(static_cast<stGitRepListAdd*>(m.record.GetData())->item_);
+        if (m.type != vdxWM_GIT_ADD_DATA_TO_REP_LIST)
+            return;
+        const auto* report = static_cast<stGitRepListAdd*>(m.record.GetData());
+        git.m_gitRepositories.TakeReported(report->iMode_, report->item_);
     });
     ScanRecorder target;
     Scan(L"", 0, target);

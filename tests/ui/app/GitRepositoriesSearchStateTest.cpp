@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "commands/CommandIds.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
+#include "git/GitRepositoriesList.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanTarget.h"
 #include "git/GitText.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
 #include "support/GitRepo.h"
+#include "support/TempDir.h"
 #include "widgets/ui/VDStatic.h"
 
 namespace vdtest {
@@ -122,6 +125,31 @@ TEST_F(GitRepositoriesSearchState, ASearchOfTheKnownRepositoriesAloneSaysItRefre
         EXPECT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning(); }));
         EXPECT_TRUE(Shows("1 Git repositories found on system"));
     }
+}
+
+// A search of the home folder keeps what it found: the list file, written once the found repositories reached the
+// known list, names the repository a later start lists first.
+TEST_F(GitRepositoriesSearchState, AHomeSearchStoresTheRepositoriesItFound)
+{
+    ProgramGit().m_gitRepositories.ResetList();
+    const std::filesystem::path home = korta_util::GetHomeDirectory(-1).fn_str().data();
+    const std::filesystem::path repo = home / "work" / "found";
+    std::filesystem::create_directories(repo);
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    const std::wstring path = CGitWrapper::gitpath(vdgit::FromBytes(repo.string()));
+    const auto stored = [] {
+        const std::string bytes = readBytes(vdgit::ToBytes(CGitRepositoriesList::ListFilePath()));
+        std::wstring text;
+        for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4)
+            text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                         static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                                         static_cast<unsigned char>(bytes[i + 2]) << 16);
+        return text;
+    };
+    ASSERT_TRUE(pane_->StartSearchRepositoriesThread(ProgramGit(), L"", 0));
+    ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning(); }));
+    EXPECT_TRUE(PumpUntil([&] { return stored().find(path) != std::wstring::npos; }))
+        << "stored: " << wxString(stored()).utf8_string();
 }
 
 // The first search goes the way every other search of the pane goes: a search still running is stopped and its

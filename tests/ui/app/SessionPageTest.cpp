@@ -78,12 +78,17 @@ TEST_F(SessionPageTest, TheStatusBarNamesTheMapKindAndEachInputsLineTerminators)
         {"-t", {"alpha\nbeta\n", "alpha\r\nBETA\r\n"}, "  Unix(LF) | DOS (CR/LF)"},
         {"-3", {"a\rb\r", "a\nc\n", "a\r\nd\r\n"}, "  Mac (CR) | Unix(LF) | DOS (CR/LF)"},
         {"-tb", {"id,v\n1,a\n", "id,v\n1,b\n"}, ""},
+        // Both sides of a conflicted file come from that one file, so they share its terminators.
+        {"-gitc", {"a\n<<<<<<< HEAD\nb\n=======\nB\n>>>>>>> topic\nc\n"}, "  Unix(LF) | Unix(LF)"},
+        {"-gitc", {"a\r\n<<<<<<< HEAD\r\nb\r\n=======\r\nB\r\n>>>>>>> topic\r\nc\r\n"}, "  DOS (CR/LF) | DOS (CR/LF)"},
     };
     StartFrame();
     for (const Case& c : cases) {
         std::vector<std::string> args{c.sw};
         for (std::size_t k = 0; k < c.contents.size(); ++k)
-            args.push_back(Write(c.sw.substr(1) + std::to_string(k) + (c.sw == "-tb" ? ".csv" : ".txt"), c.contents[k]));
+            args.push_back(Write(c.sw.substr(1) + std::to_string(&c - cases) + "_" + std::to_string(k) +
+                                     (c.sw == "-tb" ? ".csv" : ".txt"),
+                                 c.contents[k]));
         const bool first = frame_->GetSessionsCount() == 0;
         ASSERT_TRUE(RunCommandLine(args)) << c.sw;
         if (first)
@@ -95,6 +100,9 @@ TEST_F(SessionPageTest, TheStatusBarNamesTheMapKindAndEachInputsLineTerminators)
         for (int flip = 0; flip < 2; ++flip) {
             const std::string expected = kind(d->m_bShowScaledMap) + c.terminators;
             EXPECT_TRUE(PumpUntil([&] { return told() == expected; })) << c.sw << " " << flip << ": " << told();
+            // The map command belongs to the text and table sessions; a Git session's map toggles from its own menu.
+            if (c.sw == "-gitc")
+                break;
             const bool before = d->m_bShowScaledMap;
             Command(ID_NOGRP_SCALED_SCROLLABLE);
             ASSERT_NE(d->m_bShowScaledMap, before) << c.sw;
