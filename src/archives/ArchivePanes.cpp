@@ -21,6 +21,7 @@
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/text/Translated.h"
 #include "foundation/threads/ProgressData.h"
 
@@ -801,6 +802,12 @@ std::wstring vdArchivePanes::AbandonedCopyReason(const std::wstring& sPath)
                                  "copy any more, so saving it there cannot reach the archive.");
     reason.replace(reason.find(L"%filename%"), 10, sPath);
     return reason;
+}
+
+bool vdArchivePanes::AskToSaveElsewhere(const std::wstring& sPath)
+{
+    const std::wstring question = AbandonedCopyReason(sPath) + L"\n\n" + vd::Tr("Save it under another name?");
+    return vd::GetPrompt().MessageBox(question, vd::Tr("Veldane"), wxYES_NO | wxICON_WARNING) == wxID_YES;
 }
 
 bool vdArchivePanes::IsAbandonedCopy(const wxString& sPath)

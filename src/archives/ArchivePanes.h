@@ -98,6 +98,8 @@ public:
     static bool IsAbandonedCopy(const wxString& sPath);
     // Why a save into such a copy is refused, naming the file: the first words of every message about it.
     static std::wstring AbandonedCopyReason(const std::wstring& sPath);
+    // A save about to go into such a copy: the reason, and whether to save under another name (true on Yes).
+    static bool AskToSaveElsewhere(const std::wstring& sPath);
     const wxString& LastError() const { return m_sLastError; }
 
 private:

@@ -165,9 +165,14 @@ public:
     bool CloseTables(bool bFullClear, bool bChangeModes, bool bHideControls, bool bResetNames, bool bClearFlags);
     // Whether a compare runs for this controller now; the window side knows.
     virtual bool IsCompareRunning() const { return false; }
-    // The name a side is saved under after "has been changed": the window side asks with the save dialog; without
-    // windows the current name stays.
-    virtual void ChooseSaveName(int /*side*/, std::wstring& /*name*/) {}
+    // The save dialog for side 1 or 2, starting at `name`: true with the chosen path. The window side sets it;
+    // without it no name is chosen.
+    std::function<bool(int side, std::wstring& name)> m_chooseSaveNameHook;
+    // The name a Yes to the save question writes to, in `output` (the side's file on entry): asked for merged
+    // changes (bAsk) and for a side without a file of its own to take them (none, a sheet of a workbook, a
+    // copy taken out of an archive that nothing packs back, the user told why); false when none was chosen.
+    // Without a dialog a side's own file is kept.
+    bool NameForSave(int side, bool bAsk, std::wstring& output);
 
 
     // Merges of rows, columns and cells from what is selected or active in the grids (TableModeMerges.cpp),

@@ -182,8 +182,10 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
     if (answer == kAnswerYes) {
         // A server's file goes back where it came from: its local copy is written, then sent.
         std::wstring output = (copy.empty() ? current : copy).substr(0, kMaxPath);
-        if (copy.empty() && !editsText && !bEditOnly)
-            ChooseSaveName(btFrameNum, output);
+        if (copy.empty() && !NameForSave(btFrameNum, !editsText && !bEditOnly, output)) {
+            *nResult = kAnswerCancel;
+            return true;
+        }
         int declined = 0;
         // A file kept read-only is not written, and what was not written must not be thrown away: the caller
         // stops as on Cancel. So does an upload that failed.
@@ -194,6 +196,24 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
     }
     if (!saidNo || !bHoldNo)
         DropUnsavedChanges(btFrameNum);
+    return true;
+}
+
+bool CTableMode::NameForSave(int side, bool bAsk, std::wstring& output)
+{
+    const std::wstring own = output;
+    if (vdArchivePanes::IsAbandonedCopy(own)) {
+        if (!vdArchivePanes::AskToSaveElsewhere(own))
+            return false;
+    } else if (!own.empty() && GetSheetNames(side).empty() && (!bAsk || !m_chooseSaveNameHook)) {
+        return true;
+    }
+    // A name the write still refuses (the workbook, another abandoned copy) is told by the write.
+    std::wstring chosen = own;
+    if (!m_chooseSaveNameHook || !m_chooseSaveNameHook(side, chosen) || chosen.empty() ||
+        !korta_util::MayReplaceChosenFile(chosen, own, {GetFileName(3 - side)}))
+        return false;
+    output = chosen;
     return true;
 }
 

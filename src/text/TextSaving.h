@@ -36,6 +36,11 @@ public:
     // lose a save: the user is told and offered another name. True with target unchanged for any other file, or
     // with the name chosen; false when the save is to stop.
     bool NameBesideAbandonedCopy(int pane, std::wstring& target);
+    // Whether the pane's file is the user's own to write edits back to unasked: not a temporary file the
+    // session made for it (pasted text, a web page's downloaded copy), which goes when the session does.
+    bool PaneHasFileOfItsOwn(int pane);
+    // The name a save dialog for the pane starts with.
+    std::wstring OfferedSaveName(int pane);
     // Save As of the active pane: a name from the frame's dialog, the replace question, the write; 1 when
     // the pane now has the chosen name. A server's pane goes to the frame's remote Save As, its changes
     // written to its local copy first; 0, as its answer comes later.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <wx/defs.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "archives/ArchivePanes.h"
@@ -73,14 +74,13 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
         if (!SaveRemotePane(pane))
             return kAnswerCancel;
     } else if (answer == kAnswerYes) {
-        // A converted document's working text goes with the session's temporary folder: its text is saved
-        // under a name chosen beside the document instead.
         const unsigned short kind = d->m_wNonTXT[vd::ZeroBasedOf(pane)];
-        std::wstring target = kind ? NameBesideDocument(pane) : d->GetFileName(pane);
+        std::wstring target = OfferedSaveName(pane);
         // A save refused (a name not chosen, a read-only file kept, a failed write) keeps the merges and
-        // stops the caller as Cancel would: nothing may be lost.
+        // stops the caller as Cancel would: nothing may be lost. Edits go back to the pane's own file unasked;
+        // a pane without one is asked a name as merges are.
         int declined = 0;
-        const bool named = (!kind && (bEditOnly || bEditToFile)) ||
+        const bool named = (!kind && (bEditOnly || bEditToFile) && PaneHasFileOfItsOwn(pane)) ||
                            (m_tm.m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
         if (!named || !NameBesideAbandonedCopy(pane, target) || SkipReadOnly3Mode(target.c_str(), &declined))
             return kAnswerCancel;
@@ -128,9 +128,7 @@ bool CTextSaving::NameBesideAbandonedCopy(int pane, std::wstring& target)
 {
     if (!vdArchivePanes::IsAbandonedCopy(target))
         return true;
-    const std::wstring question =
-        vdArchivePanes::AbandonedCopyReason(target) + L"\n\n" + Tr("Save it under another name?");
-    if (vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxICON_WARNING) != wxID_YES)
+    if (!vdArchivePanes::AskToSaveElsewhere(target))
         return false;
     std::wstring chosen = target;
     if (!m_tm.m_pParentSession->ChooseSaveName(pane, chosen) || vdArchivePanes::IsAbandonedCopy(chosen) ||
@@ -138,6 +136,28 @@ bool CTextSaving::NameBesideAbandonedCopy(int pane, std::wstring& target)
         return false;
     target = chosen;
     return true;
+}
+
+bool CTextSaving::PaneHasFileOfItsOwn(int pane)
+{
+    vdSessionDetails* d = m_tm.Details();
+    if (!d || pane < 1 || pane > 3)
+        return false;
+    const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+    return !d->GetFileName(pane).empty() && !d->m_bSnippetsTempFile[slot] && !d->m_bPagePath[slot];
+}
+
+std::wstring CTextSaving::OfferedSaveName(int pane)
+{
+    vdSessionDetails* d = m_tm.Details();
+    // A converted document's working text lies in the session's temporary folder, which goes with the session;
+    // the dialog offers a free name beside the document instead (a PDF a text file of its name).
+    if (d->m_wNonTXT[vd::ZeroBasedOf(pane)])
+        return NameBesideDocument(pane);
+    // A temporary file of the session's own is offered by its name alone: the dialog then opens where the user
+    // saves, not in a folder that goes with the session.
+    const std::wstring name = d->GetFileName(pane);
+    return PaneHasFileOfItsOwn(pane) ? name : wxFileName(name).GetFullName().ToStdWstring();
 }
 
 std::wstring CTextSaving::NameBesideDocument(int pane, const std::wstring& taken1, const std::wstring& taken2)
@@ -168,10 +188,7 @@ int CTextSaving::SaveActivePaneAs()
         m_tm.m_pParentSession->SaveRemoteFileAs(pane);
         return 0;
     }
-    // A converted document's working text lies in the session's temporary folder, which goes with the session;
-    // the dialog offers a free name beside the document instead (a PDF a text file of its name).
-    const unsigned short kind = d->m_wNonTXT[vd::ZeroBasedOf(pane)];
-    std::wstring target = kind ? NameBesideDocument(pane) : d->GetFileName(pane);
+    std::wstring target = OfferedSaveName(pane);
     if (!m_tm.m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
         return 0;
     int answer = 0, result = 0;

@@ -140,6 +140,15 @@ bool BinaryViewScroll::SetHorzEnd(int end)
     return true;
 }
 
+bool BinaryViewScroll::ShowHorzFrom(int x)
+{
+    const int before = LastX();
+    m_lastX = -std::max(x, 0);
+    if (m_fontWidth > 0)
+        m_horzStep = (-LastX() + m_fontWidth - 1) / m_fontWidth;
+    return LastX() != before;
+}
+
 bool BinaryViewScroll::WheelScrolls() const { return m_fontHeight > 0 && RowsFit() <= m_count; }
 
 bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerAction)

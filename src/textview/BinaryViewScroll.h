@@ -33,6 +33,9 @@ public:
     // allow it again: a bar shown or hidden in passing gives a room the view does not keep. True when the rows
     // moved.
     bool SetHorzEnd(int end);
+    // The rows put x pixels scrolled right, held at the end as a dragged thumb's place is (a partner's place
+    // further on is kept for a wider room); true when the rows moved.
+    bool ShowHorzFrom(int x);
     // Whether a wheel event of either axis moves the view: not before the first layout, nor while every row fits.
     bool WheelScrolls() const;
     // One wheel event; false when nothing moved.

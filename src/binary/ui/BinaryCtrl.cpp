@@ -224,8 +224,27 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
 void vdxBinaryCtrl::ScrollHorzWithPartner(vd::BinaryScroll type, int thumbPos)
 {
     ScrollHorz(type, thumbPos);
-    if (m_pPartner && m_pParentSession && m_pParentSession->SyncHorizontalScroll())
+    if (m_pPartner && m_pParentSession && m_pParentSession->SyncHorizontalScroll()) {
         m_pPartner->ScrollHorz(type, thumbPos);
+        AlignHorzWithPartner();
+    }
+}
+
+void vdxBinaryCtrl::AlignHorzWithPartner()
+{
+    // A pane held at its own end while the other went on would step back from there by as much as the other,
+    // and stay that far apart until both reached the start: it waits at its end until the place comes back.
+    const int place = std::max(-m_scroll.LastX(), -m_pPartner->m_scroll.LastX());
+    ShowHorzFrom(place);
+    m_pPartner->ShowHorzFrom(place);
+}
+
+void vdxBinaryCtrl::ShowHorzFrom(int x)
+{
+    m_scroll.SetHorzEnd(HorzEnd());
+    if (m_scroll.ShowHorzFrom(x))
+        Refresh(false);
+    UpdateHorzBar(-m_scroll.LastX());
 }
 
 void vdxBinaryCtrl::Follow(vd::BinaryScroll type, std::int64_t thumbRow)
@@ -323,8 +342,11 @@ void vdxBinaryCtrl::OnMouseWheel(wxMouseEvent& event)
         return;
     WheelStep(event);
     // The panes scroll together on either axis while they do vertically.
-    if (m_pPartner && m_pParentSession->SyncVerticalScroll())
+    if (m_pPartner && m_pParentSession->SyncVerticalScroll()) {
         m_pPartner->WheelStep(event);
+        if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+            AlignHorzWithPartner();
+    }
 }
 
 void vdxBinaryCtrl::WheelStep(const wxMouseEvent& event)

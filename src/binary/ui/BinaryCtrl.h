@@ -83,6 +83,10 @@ private:
     void FitHorz();
     // ScrollHorz here and, while the panes scroll sideways together, on the other pane's view.
     void ScrollHorzWithPartner(vd::BinaryScroll type, int thumbPos);
+    // After a step of both panes: each shows the place of the one further right, held at its own end.
+    void AlignHorzWithPartner();
+    // The rows x pixels scrolled right (or at their end), with the bar where they stand.
+    void ShowHorzFrom(int x);
     void Follow(vd::BinaryScroll type, std::int64_t thumbRow);
     // One wheel event on this view alone, of either axis.
     void WheelStep(const wxMouseEvent& event);

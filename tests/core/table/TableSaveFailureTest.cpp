@@ -124,34 +124,73 @@ TEST(TableSaveFailure, AFailedSaveKeepsTheChangesTheirUndoAndTheFile)
     }
 }
 
-// A CSV member taken out of a zip whose folder session has closed: nothing would pack a save back, so the
-// save is refused with the reason, and the session keeps its edit for a save under another name.
-TEST(TableSaveFailure, AMemberOfAnArchiveWhoseSessionClosedIsNotSavedIntoItsCopy)
+// A CSV member taken out of a zip whose folder session has closed: nothing would pack a save back. Yes at the
+// close tells why and offers another name; declined, or with no name chosen, the session stays with its edit and
+// nothing goes into the copy's folder; a name chosen takes the edit.
+TEST(TableSaveFailure, AMemberOfAnArchiveWhoseSessionClosedIsSavedOnlyUnderAnotherName)
 {
-    vdtest::TempDir folder;
-    folder.write("src/right.csv", "id,v\n1,a\n2,x\n");
-    const std::filesystem::path zip = folder.path() / "m.zip";
-    ASSERT_EQ(std::system(("cd '" + (folder.path() / "src").string() + "' && zip -q '" + zip.string() + "' right.csv")
-                              .c_str()),
-              0);
-    const std::string packed = readBytes(zip);
-    auto panes = std::make_unique<vdArchivePanes>();
-    panes->SetPane(2, korta_util::VD_ARCHIVE_ZIP, wxString(zip.string()));
-    wxString copy;
-    ASSERT_EQ(panes->PrepareForChangingArchive(2, "right.csv", copy, wxString(zip.string()), 0, nullptr), 1);
-    MergedPair pair(copy.ToStdString());
-    panes.reset(); // the folder session closes
+    const struct {
+        const char* name;
+        int elsewhere;     // the answer to "Save it under another name?"
+        bool dialog;       // a save dialog exists (windows)
+        bool chosen;       // it gives a name
+        bool goOn;         // TryToSaveTables
+    } cases[] = {
+        {"another name declined", wxID_NO, true, false, false},
+        {"no dialog without windows", wxID_YES, false, false, false},
+        {"the dialog cancelled", wxID_YES, true, false, false},
+        {"another name chosen", wxID_YES, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TempDir folder;
+        folder.write("src/right.csv", "id,v\n1,a\n2,x\n");
+        const std::filesystem::path zip = folder.path() / "m.zip";
+        ASSERT_EQ(std::system(("cd '" + (folder.path() / "src").string() + "' && zip -q '" + zip.string() +
+                               "' right.csv")
+                                  .c_str()),
+                  0);
+        const std::string packed = readBytes(zip);
+        auto panes = std::make_unique<vdArchivePanes>();
+        panes->SetPane(2, korta_util::VD_ARCHIVE_ZIP, wxString(zip.string()));
+        wxString copy;
+        ASSERT_EQ(panes->PrepareForChangingArchive(2, "right.csv", copy, wxString(zip.string()), 0, nullptr), 1);
+        MergedPair pair(copy.ToStdString());
+        panes.reset(); // the folder session closes
 
-    vdtest::RecordingPrompt prompt(wxID_YES);
-    EXPECT_FALSE(pair.tm.TryToSaveTables(false)) << "a refused save must stop the close";
-    ASSERT_EQ(prompt.messages.size(), 2u);
-    EXPECT_EQ(prompt.messages[1].rfind(copy.ToStdWstring(), 0), 0u) << "the refusal names the file";
-    EXPECT_NE(prompt.messages[1].find(L"cannot reach the archive"), std::wstring::npos);
-    EXPECT_FALSE(std::filesystem::exists(copy.ToStdString())) << "a save went into a folder nothing packs";
-    EXPECT_EQ(readBytes(zip), packed);
-    std::string cell;
-    ASSERT_TRUE(pair.tm.m_TableWrapper.GetTableData(1)->GetCellTextA(2, 1, cell));
-    EXPECT_EQ(cell, "edited") << "the table lost the edit";
+        const std::wstring kept = (folder.path() / "kept.csv").wstring();
+        int dialogs = 0;
+        std::wstring offered;
+        if (c.dialog)
+            pair.tm.m_chooseSaveNameHook = [&](int, std::wstring& name) {
+                ++dialogs;
+                offered = name;
+                if (c.chosen)
+                    name = kept;
+                return c.chosen;
+            };
+        vdtest::RecordingPrompt prompt({wxID_YES, c.elsewhere}, wxID_CANCEL);
+        EXPECT_EQ(pair.tm.TryToSaveTables(false), c.goOn);
+        ASSERT_EQ(prompt.messages.size(), 2u) << "the question, then why the copy is no place to save";
+        EXPECT_EQ(prompt.messages[1].rfind(copy.ToStdWstring(), 0), 0u) << "the refusal names the file";
+        EXPECT_NE(prompt.messages[1].find(L"cannot reach the archive"), std::wstring::npos);
+        EXPECT_NE(prompt.messages[1].find(L"Save it under another name?"), std::wstring::npos);
+        EXPECT_EQ(dialogs, c.dialog && c.elsewhere == wxID_YES ? 1 : 0);
+        if (dialogs) {
+            EXPECT_EQ(offered, copy.ToStdWstring());
+        }
+        EXPECT_FALSE(std::filesystem::exists(copy.ToStdString())) << "a save went into a folder nothing packs";
+        EXPECT_EQ(readBytes(zip), packed);
+        if (c.chosen) {
+            EXPECT_EQ(readBytes(kept), "id,v\n1,edited\n2,b\n") << "the merge and the edit";
+            EXPECT_EQ(pair.tm.GetFileName(2), kept);
+            continue;
+        }
+        EXPECT_FALSE(std::filesystem::exists(kept));
+        std::string cell;
+        ASSERT_TRUE(pair.tm.m_TableWrapper.GetTableData(1)->GetCellTextA(2, 1, cell));
+        EXPECT_EQ(cell, "edited") << "the table lost the edit";
+    }
 }
 
 } // namespace

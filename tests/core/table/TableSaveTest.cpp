@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,59 @@ TEST(TableSave, TheSaveQuestionActsOnItsAnswer)
         EXPECT_EQ(readBytes(p.rightPath), c.written ? "id,v\n1,a\n2,b\n" : right) << c.name;
         EXPECT_EQ(p.tm.m_nLR_Undo > 0 || p.tm.GetUndoFrames() != 0, c.keeps) << c.name;
         EXPECT_EQ(p.tm.TryToSaveTables(false), !c.keeps) << c.name << ": the close question follows";
+    }
+}
+
+// Yes to the close question of a side with merges asks for the name to write them to, starting at the side's
+// file; a dialog cancelled keeps the session open with the merges. Edits alone go back to the side's own file
+// unasked.
+TEST(TableSave, YesForMergesAsksForTheNameAndADialogCancelledKeepsThem)
+{
+    const struct {
+        const char* name;
+        bool edit;           // an in-place edit, else a merged cell
+        bool chosen;         // the dialog gives a name
+        bool goOn;           // TryToSaveTables
+        bool asked;          // the dialog was shown
+        const char* written; // where the change went: "own", "chosen" or nothing
+    } cases[] = {
+        {"merge, a name chosen", false, true, true, true, "chosen"},
+        {"merge, the dialog cancelled", false, false, false, true, ""},
+        {"edit", true, false, true, false, "own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string right = "id,v\n1,a\n2,x\n", changed = "id,v\n1,a\n2,b\n";
+        Pair p("id,v\n1,a\n2,b\n", right);
+        if (c.edit) {
+            ASSERT_TRUE(p.tm.EditCell(2, 3, 1, "b"));
+        } else {
+            ASSERT_TRUE(p.tm.MergeCellsInto(2, {CELLCOORD{1, 3, true}}));
+        }
+        const std::wstring chosen = (p.dir / "chosen.csv").wstring();
+        std::wstring offered;
+        int dialogs = 0;
+        p.tm.m_chooseSaveNameHook = [&](int side, std::wstring& name) {
+            EXPECT_EQ(side, 2);
+            ++dialogs;
+            offered = name;
+            if (c.chosen)
+                name = chosen;
+            return c.chosen;
+        };
+        vdtest::RecordingPrompt prompt(wxID_YES);
+        EXPECT_EQ(p.tm.TryToSaveTables(false), c.goOn);
+        EXPECT_EQ(dialogs, c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(offered, p.rightPath);
+        }
+        EXPECT_EQ(readBytes(p.rightPath), std::string(c.written) == "own" ? changed : right);
+        EXPECT_EQ(std::filesystem::exists(chosen), std::string(c.written) == "chosen");
+        if (std::string(c.written) == "chosen") {
+            EXPECT_EQ(readBytes(chosen), changed);
+            EXPECT_EQ(p.tm.GetFileName(2), chosen);
+        }
+        EXPECT_EQ(p.tm.m_nLR_Undo > 0, !c.goOn) << "the merge is kept while nothing took it";
     }
 }
 

@@ -162,3 +162,54 @@ TEST_F(TextModesSavePrompt, YesForAConvertedPaneSavesItsTextBesideTheDocument)
         }
     }
 }
+
+// Edits of a pane whose file the session made for it (pasted text, a web page's downloaded copy) go with the
+// session: Yes at the close asks for a name, offered without that file's folder, instead of writing them back
+// there; no name chosen keeps the session open with the edits. A pane's own file takes its edits unasked.
+TEST_F(TextModesSavePrompt, YesForEditsOfAPaneWithoutAFileOfItsOwnAsksForAName)
+{
+    enum class File { Own, Pasted, WebPage };
+    const struct {
+        const char* name;
+        File file;
+        bool nameChosen;
+    } cases[] = {
+        {"pasted text, a name chosen", File::Pasted, true},
+        {"pasted text, the dialog cancelled", File::Pasted, false},
+        {"a web page, a name chosen", File::WebPage, true},
+        {"a web page, the dialog cancelled", File::WebPage, false},
+        {"the pane's own file", File::Own, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+        if (c.file == File::Pasted)
+            s.frame.record.m_bSnippetsTempFile[1] = true;
+        if (c.file == File::WebPage) {
+            s.frame.record.m_bPagePath[1] = 1;
+            s.frame.record.m_sPagePath[1] = L"https://example.invalid/right";
+        }
+        stEditCaret caret;
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(1, 2, 0, 2, 1, "Y", caret)) << "the right pane's X typed over";
+        const std::wstring chosen = s.dir.path().wstring() + L"/kept.txt";
+        if (c.nameChosen)
+            s.frame.saveAsName = chosen;
+        vdtest::RecordingPrompt prompt(wxID_YES);
+        const bool own = c.file == File::Own;
+        EXPECT_EQ(s.tm.Saving().TryToSaveFiles(false, false, true, 0, false), own || c.nameChosen ? 1 : 0);
+        EXPECT_EQ(prompt.message, L"You have unsaved edit changes in file '" + s.paths[1] +
+                                      L"'.\nDo you want to save these changes?");
+        EXPECT_EQ(s.frame.saveAsOffered, own ? L"" : L"right.txt") << "a name asked, outside the temporary folder";
+        EXPECT_EQ(Bytes(s.paths[1]), own ? "1\nY\n" : "1\nX\n");
+        if (c.nameChosen) {
+            EXPECT_EQ(Bytes(chosen), "1\nY\n");
+            EXPECT_EQ(s.frame.record.GetFileName(2), chosen);
+        } else if (!own) {
+            EXPECT_FALSE(std::filesystem::exists(chosen));
+            vdtest::RecordingPrompt again(wxID_NO);
+            EXPECT_EQ(s.tm.Saving().TryToSaveFiles(false, false, true, 0, false), 1);
+            EXPECT_EQ(again.asked, 1) << "the edit was kept to be asked about again";
+        }
+    }
+}

@@ -22,6 +22,7 @@
 #include "support/ModalClicks.h"
 #include "support/ModalScript.h"
 #include "support/PumpUntil.h"
+#include "support/TypeIntoFileChooser.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "session/RemoteInputs.h"
@@ -125,7 +126,14 @@ TEST_F(TableSideChanges, AnotherFileForAChangedSideOffersItsChangesFirst)
         yes_.answer = c.answer;
         const std::size_t asked = yes_.messages.size();
         f->m_bComparisonCompleted = false;
-        {
+        if (c.answer == wxID_YES) {
+            // Merged changes are saved under the name the dialog gives: the side's own file, as typed here (over
+            // the offered name's stem, which keeps its extension).
+            const std::filesystem::path own(rightPath_);
+            TypeIntoFileChooser saveAs(wxString::FromUTF8((own.parent_path() / own.stem()).string()));
+            c.load(f, other);
+            EXPECT_EQ(saveAs.shown, 1) << "no name was asked for the merged changes";
+        } else {
             ModalAnswers saveAs(wxID_CANCEL); // no other dialog may come up
             c.load(f, other);
             EXPECT_EQ(saveAs.shown, 0);

@@ -630,13 +630,27 @@ TEST(BinaryCtrl, APaneWidenedUntilItsRowsFitShowsThemFromTheStart)
 }
 
 // Panes of clearly different widths, both narrower than the row. Stepped right together, the wider pane stops
-// at its own end and the narrower goes on; panes apart move alone; stepped back, both reach the start.
-TEST(BinaryCtrl, PanesOfOtherWidthsStepSidewaysEachToItsOwnEnd)
+// at its own end and the narrower goes on; panes apart move alone. Stepped back together, the wider pane waits
+// at its end until the narrower comes back to it, and from there on both show the same bytes.
+TEST(BinaryCtrl, PanesOfOtherWidthsStepSidewaysEachToItsOwnEndAndMeetAgainOnTheWayBack)
 {
+    const auto key = [](int code) { return [code](vdxBinaryCtrl& v) { Press(v, code); }; };
+    const auto wheel = [](int rotation) {
+        return [rotation](vdxBinaryCtrl& v) {
+            wxMouseEvent w = SidewaysWheel(rotation);
+            v.GetEventHandler()->ProcessEvent(w);
+        };
+    };
     const struct {
         const char* what;
-        bool horizontal;
-    } cases[] = {{"scrolling sideways together", true}, {"apart", false}};
+        bool vertical, horizontal;
+        std::function<void(vdxBinaryCtrl&)> right, left;
+        bool together;
+    } cases[] = {
+        {"keys, scrolling sideways together", false, true, key(WXK_RIGHT), key(WXK_LEFT), true},
+        {"keys, apart", false, false, key(WXK_RIGHT), key(WXK_LEFT), false},
+        {"sideways wheel, scrolling together", true, false, wheel(120), wheel(-120), true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Session session(VD_MODE_BINARY_FAST, Generated(4000), Generated(4000));
@@ -644,23 +658,36 @@ TEST(BinaryCtrl, PanesOfOtherWidthsStepSidewaysEachToItsOwnEnd)
         Views views(session, 400);
         vdxBinaryCtrl& wide = *views.view[0];
         vdxBinaryCtrl& narrow = *views.view[1];
+        session.sync = c.vertical;
         session.hsync = c.horizontal;
         ASSERT_TRUE(Share(views, 2, 1));
         // One step of the bar's arrow measures a character.
+        session.hsync = false;
         wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
         narrow.GetEventHandler()->ProcessEvent(line);
+        session.hsync = c.horizontal;
         const int step = -narrow.RowLeft();
         ASSERT_GT(step, 0);
         const int steps = EndOf(wide) / step + 5;
         ASSERT_LT((steps + 1) * step, EndOf(narrow)) << "the narrower pane's end is further on";
+        const int wideBefore = wide.RowLeft();
         for (int k = 0; k < steps; ++k)
-            Press(narrow, WXK_RIGHT);
+            c.right(narrow);
         EXPECT_EQ(narrow.RowLeft(), -(steps + 1) * step);
         EXPECT_EQ(narrow.GetScrollPos(wxHORIZONTAL), (steps + 1) * step);
-        EXPECT_EQ(wide.RowLeft(), c.horizontal ? -EndOf(wide) : 0) << "never past its own end";
-        EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), c.horizontal ? EndOf(wide) : 0);
-        for (int k = 0; k < steps + 1; ++k)
-            Press(narrow, WXK_LEFT);
+        EXPECT_EQ(wide.RowLeft(), c.together ? -EndOf(wide) : wideBefore) << "never past its own end";
+        if (c.together) {
+            EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), EndOf(wide));
+        }
+        for (int k = 0; k < steps + 1; ++k) {
+            c.left(narrow);
+            if (!c.together)
+                continue;
+            // Where the narrower pane stands, or the wider pane's own end while that is nearer.
+            const int expected = std::max(narrow.RowLeft(), -EndOf(wide));
+            ASSERT_EQ(wide.RowLeft(), expected) << "after step " << k + 1 << " back";
+            ASSERT_EQ(wide.GetScrollPos(wxHORIZONTAL), -expected) << "after step " << k + 1 << " back";
+        }
         EXPECT_EQ(narrow.RowLeft(), 0);
         EXPECT_EQ(wide.RowLeft(), 0);
         EXPECT_EQ(wide.GetScrollPos(wxHORIZONTAL), 0);

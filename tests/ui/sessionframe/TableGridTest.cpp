@@ -16,6 +16,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
 #include <wx/headerctrl.h>
 #include <wx/image.h>
 #include <wx/scrolbar.h>
@@ -27,6 +28,7 @@
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "support/DocumentFixtures.h"
+#include "support/ModalAnswers.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "table/TableCharDiffs.h"
@@ -1502,7 +1504,8 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
 
 
 // A changed sheet is offered for saving before another is chosen: Cancel stays on it with its changes; Yes
-// cannot write a sheet back into its workbook, says so and stays; No drops the changes and shows the other.
+// asks for a name, since a sheet is not written back into its workbook, and with none chosen stays; No drops
+// the changes and shows the other.
 TEST_F(TableGrid, ChoosingAnotherSheetOffersToSaveTheChangesOfTheOneShown)
 {
     const std::filesystem::path a = dir_.path() / "a.xlsx", b = dir_.path() / "b.xlsx";
@@ -1531,14 +1534,18 @@ TEST_F(TableGrid, ChoosingAnotherSheetOffersToSaveTheChangesOfTheOneShown)
     struct Case {
         const char* name;
         int answer;
-        int asked; // questions and messages shown
-    } staying[] = {{"Cancel", wxID_CANCEL, 1}, {"Yes", wxID_YES, 2}};
+        int dialogs; // save dialogs shown
+    } staying[] = {{"Cancel", wxID_CANCEL, 0}, {"Yes, no name chosen", wxID_YES, 1}};
     for (const Case& c : staying) {
         SCOPED_TRACE(c.name);
         vdtest::RecordingPrompt prompt(c.answer);
+        int saveDialogs = 0;
+        vdtest::ModalAnswers cancel(wxID_CANCEL,
+                                    [&](wxDialog* d) { saveDialogs += dynamic_cast<wxFileDialog*>(d) != nullptr; });
         choose();
         Pump(std::chrono::milliseconds(30));
-        EXPECT_EQ(prompt.asked, c.asked);
+        EXPECT_EQ(prompt.asked, 1) << "the question alone";
+        EXPECT_EQ(saveDialogs, c.dialogs);
         EXPECT_EQ(tm.GetSelectedSheet(1), L"Fruit");
         EXPECT_EQ(sheets->GetStringSelection(), "Fruit") << "the choice goes back to the sheet shown";
         std::string cell;

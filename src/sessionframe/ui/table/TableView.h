@@ -220,6 +220,8 @@ public:
     // Save As of the active side: written under a name the user chooses, which the side then shows; false when
     // nothing was written.
     bool SaveActiveSideAs();
+    // The save dialog a save question of side 1 or 2 asks with, starting at name: true with the chosen path.
+    static bool ChooseSideSaveName(vdMDIChildFrame& frame, int side, std::wstring& name);
     // A sheet side just written under a name other than its workbook's becomes that file: its box names it and
     // the next compare reads it. The workbook is never rewritten, so it is no longer what the side holds.
     void TakeSavedSheetFile(CTableMode& tm, int side, const std::wstring& written);

@@ -324,6 +324,10 @@ void vdTableView::ShowTableResult()
         };
         tm->m_readClipboardHook = [](std::string& utf8) { return korta_util::PasteFunction(utf8); };
     }
+    // The save questions ask their names with this session's dialog.
+    tm->m_chooseSaveNameHook = [frame = wxWeakRef<vdMDIChildFrame>(&m_frame)](int side, std::wstring& name) {
+        return frame && ChooseSideSaveName(*frame, side, name);
+    };
     // Reports read the column titles the headers show.
     tm->m_columnTitlesHook = [g1 = wxWeakRef<CTableCtrl>(m_pTable1), g2 = wxWeakRef<CTableCtrl>(m_pTable2)](int side) {
         const CTableCtrl* grid = side == 2 ? g2.get() : g1.get();

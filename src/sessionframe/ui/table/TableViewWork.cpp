@@ -7,8 +7,10 @@
 
 #include <algorithm>
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "archives/ArchivePanes.h"
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -239,6 +241,26 @@ bool vdTableView::SaveActiveSideAs()
     m_frame.RecordInputTime(tm->GetFileName(side));
     ShowTableNames();
     m_frame.UpdateTabCaption(false);
+    return true;
+}
+
+bool vdTableView::ChooseSideSaveName(vdMDIChildFrame& frame, int side, std::wstring& name)
+{
+    vdSessionDetails* d = frame.GetSessionDetails();
+    if (!d || (side != 1 && side != 2))
+        return false;
+    // A sheet is offered as a CSV file beside its workbook, as the save command offers it; a copy taken out of
+    // an archive by its name alone, so that the dialog opens where the user saves, not in an unpack folder.
+    std::wstring start = name;
+    wxString csv = d->GetNonTXTName(side);
+    if ((d->m_wNonTXT[vd::ZeroBasedOf(side)] & kSpreadsheetDocument) && !csv.empty() &&
+        korta_util::UpdateSaveName(csv, kSpreadsheetDocument))
+        start = csv.ToStdWstring();
+    else if (vdArchivePanes::IsAbandonedCopy(name))
+        start = wxFileName(name).GetFullName().ToStdWstring();
+    if (!frame.ChooseSaveName(side, start))
+        return false;
+    name = start;
     return true;
 }
 
