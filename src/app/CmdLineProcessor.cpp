@@ -676,7 +676,7 @@ void CCmdLineProcessor::SetTitles()
             const std::wstring& merged = details->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
             const std::wstring& remote = details->Git().GetGitFilePath(vd::GitPathKind::B);
             const bool remoteOwnName = k == 2 && !m_GitCmdOptions.bGitModeSingle_ &&
-                                       details->Git().GetGitDiffMode(false) && !remote.empty();
+                                       details->Git().GetGitDiffMode(false) && wxFileName(remote).HasExt();
             const wxFileName doc(remoteOwnName ? remote
                                  : m_GitCmdOptions.bGitModeSingle_ || !merged.empty()
                                      ? merged
