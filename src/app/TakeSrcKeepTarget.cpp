@@ -79,7 +79,7 @@ int TakeSrcKeepTargetThread(void* pThreadParams)
         auto* record = new stResolvedGitFile;
         record->sPath = resolved;
         record->bStaged = false; // the pane stages it, on the window thread
-        vd::PostToHandler(data->hWndToUpdate_, vdxWM_GIT_CFILE_DELETE_FROM_LIST, -1, vd::PostedRecord::Data(record));
+        vd::PostToMainFrame(vdxWM_GIT_CFILE_DELETE_FROM_LIST, vd::PostedRecord::Data(record));
     }
     return 0;
 }

@@ -24,10 +24,14 @@ struct stTakeSrcKeepTargetThreadData {
     std::vector<wxString> sCommandLine_;
     int iGitSpecialCompareMode_ = 0; // VD_GIT_PANE_KEEP_LOCAL or VD_GIT_PANE_KEEP_REMOTE
     std::wstring wsGUID_;
-    wxEvtHandler* hWndToUpdate_ = nullptr; // the Git conflicts pane, or none
+    // The Git conflicts pane that asked, or none. Only whether there is one counts: the pane may be gone by the
+    // worker's end (the program closed meanwhile), so the worker tells the main frame, which hands the file to the
+    // pane it still has.
+    wxEvtHandler* hWndToUpdate_ = nullptr;
 };
 
-// The conflicts pane is told of the resolved file (the record's Git path 6) with a stResolvedGitFile.
+// The conflicts pane is told of the resolved file (the record's Git path 6) with a stResolvedGitFile, through the
+// main frame.
 
 // The body: 0 always; the pane hears of the file only when its kept side was written.
 int TakeSrcKeepTargetThread(void* pThreadParams);

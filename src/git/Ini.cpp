@@ -3,9 +3,11 @@
 // its bytes. A changed file replaces the old one only once it is complete.
 #include "git/Ini.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 
 #include "foundation/files/WholeFile.h"
@@ -18,6 +20,13 @@ namespace {
 bool IsBlankByte(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b);
+
+bool SameSection(const std::string& a, const std::string& b)
+{
+    return vdgit::SectionId(a) == vdgit::SectionId(b);
 }
 
 bool EqualNoCase(const std::string& a, const std::string& b)
@@ -78,7 +87,8 @@ std::vector<Line> SplitKeepingEnds(const std::string& bytes)
     return lines;
 }
 
-// The section name of a header line, or false for any other line.
+// The section name of a header line (its text between the brackets, blanks after "[" left out), or false for any
+// other line. A "]" inside a quoted subsection does not close it.
 bool HeaderName(const std::string& line, std::string& name)
 {
     const std::string text = TrimLeft(line);
@@ -87,8 +97,15 @@ bool HeaderName(const std::string& line, std::string& name)
     std::size_t a = 1;
     while (a < text.size() && (text[a] == ' ' || text[a] == '\t'))
         ++a;
-    const std::size_t close = text.find(']', a);
-    name = text.substr(a, close == std::string::npos ? std::string::npos : close - a);
+    std::size_t close = a;
+    bool quoted = false;
+    for (; close < text.size() && (quoted || text[close] != ']'); ++close) {
+        if (quoted && text[close] == '\\' && close + 1 < text.size())
+            ++close;
+        else if (text[close] == '"')
+            quoted = !quoted;
+    }
+    name = text.substr(a, close - a);
     return true;
 }
 
@@ -181,6 +198,23 @@ bool IsGitTrue(const std::string& value)
     return rest != v.c_str() && rest && (*rest == '\0' || unit) && number != 0;
 }
 
+std::string SectionId(const std::string& header)
+{
+    const std::size_t blank = header.find_first_of(" \t");
+    if (blank == std::string::npos)
+        return LowerAscii(header); // "diff", or the older "difftool.x" whose subsection git lowers too
+    std::string id = LowerAscii(header.substr(0, blank)) + ".";
+    std::size_t i = header.find_first_not_of(" \t", blank);
+    if (i == std::string::npos || header[i] != '"')
+        return id + header.substr(i == std::string::npos ? blank : i);
+    for (++i; i < header.size() && header[i] != '"'; ++i) {
+        if (header[i] == '\\' && i + 1 < header.size())
+            ++i;
+        id += header[i];
+    }
+    return id;
+}
+
 std::string QuoteConfigValue(const std::string& value)
 {
     bool needs = !value.empty() && (IsBlankByte(value.front()) || IsBlankByte(value.back()));
@@ -233,7 +267,7 @@ void wxSection::WriteString(const std::string& key, const std::string& value)
             }
             return;
         }
-    m_items.push_back({wxSectionItem::Kind::Key, key, value, {}});
+    m_items.push_back({wxSectionItem::Kind::Key, key, value, {}, {}, {}, -1});
 }
 
 bool wxSection::DelKey(const std::string& key)
@@ -255,6 +289,7 @@ bool wxSection::RenameKey(const std::string& oldKey, const std::string& newKey)
         if (item.kind == wxSectionItem::Kind::Key && EqualNoCase(item.key, oldKey)) {
             item.key = newKey;
             item.text.clear();
+            item.lead.clear();
             found = true;
         }
     if (found)
@@ -271,18 +306,56 @@ std::vector<std::string> wxSection::GetValues() const
     return values;
 }
 
-std::string wxSection::Section(char delimiter) const
+int wxSection::GetCount() const
 {
+    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [](const wxSectionItem& item) {
+        return item.kind != wxSectionItem::Kind::Blank;
+    }));
+}
+
+std::string wxSection::Place(int place, bool last, const std::string& newEnd) const
+{
+    // The lines read under this header in their order, then the added ones before its closing blank lines.
+    std::vector<const wxSectionItem*> lines;
+    std::vector<const wxSectionItem*> added;
+    for (const wxSectionItem& item : m_items)
+        if (InPlace(item, place, last))
+            (item.place == place ? lines : added).push_back(&item);
+    std::size_t at = lines.size();
+    while (at > 0 && lines[at - 1]->kind == wxSectionItem::Kind::Blank)
+        --at;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
     std::string body;
-    for (const wxSectionItem& item : m_items) {
-        // A line that did not change is written as it was read.
-        if (!item.text.empty() || item.kind != wxSectionItem::Kind::Key)
-            body += item.text;
-        else
-            body += item.key + "=" + vdgit::QuoteConfigValue(item.value);
-        body += delimiter;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const wxSectionItem& item = *lines[k];
+        const bool same = !item.text.empty() || item.kind != wxSectionItem::Kind::Key;
+        const std::string lead = item.lead.empty() ? item.key + "=" : item.lead;
+        body += same ? item.text : lead + vdgit::QuoteConfigValue(item.value);
+        // Only the file's last line may lack a terminator; a line added after it gets one.
+        body += item.place < 0 ? newEnd : (item.end.empty() && k + 1 < lines.size()) ? "\n" : item.end;
     }
     return body;
+}
+
+bool wxSection::PlaceHasLines(int place, bool last) const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [&](const wxSectionItem& item) {
+        return InPlace(item, place, last) && item.kind != wxSectionItem::Kind::Blank;
+    });
+}
+
+void wxSection::ForgetPlaces()
+{
+    for (wxSectionItem& item : m_items)
+        if (item.place >= 0) {
+            item.place = -1;
+            if (item.kind == wxSectionItem::Kind::Key) {
+                item.text.clear();
+                item.lead.clear();
+            }
+        }
+    std::erase_if(m_items, [](const wxSectionItem& item) { return item.kind == wxSectionItem::Kind::Blank; });
+    m_places = 0;
 }
 
 // --- wxIni
@@ -290,7 +363,7 @@ std::string wxSection::Section(char delimiter) const
 const wxSection* wxIni::Find(const std::string& name) const
 {
     for (const wxSection& s : m_sections)
-        if (EqualNoCase(s.Name(), name))
+        if (SameSection(s.Name(), name))
             return &s;
     return nullptr;
 }
@@ -310,31 +383,38 @@ void wxIni::Load(const std::string& text)
 {
     Empty();
     wxSection* current = nullptr;
+    int place = 0;
     for (const Line& line : SplitKeepingEnds(text)) {
         const std::string trimmed = TrimRight(TrimLeft(line.text));
-        if (trimmed.empty())
-            continue;
         std::string name;
         if (HeaderName(line.text, name)) {
+            // A header seen before opens one more place of the same section: git reads them as one.
             current = Find(name);
             if (!current) {
                 m_sections.emplace_back(name);
                 current = &m_sections.back();
             }
+            place = current->AddPlace();
             continue;
         }
         if (!current)
             continue; // lines before the first header stay in the file untouched
         wxSectionItem item;
         item.text = line.text;
+        item.end = line.end;
+        item.place = place;
         const std::size_t eq = trimmed.find('=');
-        if (trimmed[0] == '#' || trimmed[0] == ';') {
+        if (trimmed.empty()) {
+            item.kind = wxSectionItem::Kind::Blank;
+        } else if (trimmed[0] == '#' || trimmed[0] == ';') {
             item.kind = wxSectionItem::Kind::Comment;
         } else if (eq == std::string::npos) {
             item.kind = wxSectionItem::Kind::Raw;
         } else {
             item.key = TrimRight(trimmed.substr(0, eq));
             item.value = vdgit::ParseConfigValue(trimmed.substr(eq + 1));
+            const std::size_t valueAt = line.text.find_first_not_of(" \t", line.text.find('=') + 1);
+            item.lead = line.text.substr(0, valueAt == std::string::npos ? line.text.size() : valueAt);
         }
         current->AddItem(std::move(item));
     }
@@ -414,22 +494,18 @@ std::string wxIni::Rewrite(const std::string& current) const
 {
     std::vector<Line> lines = SplitKeepingEnds(current);
     std::string out;
-    std::vector<std::string> written;
-    auto wasWritten = [&](const std::string& name) {
-        for (const std::string& w : written)
-            if (EqualNoCase(w, name))
-                return true;
-        return false;
-    };
     auto removed = [&](const std::string& name) {
-        for (const std::string& r : m_pReSec)
-            if (r == name)
-                return true;
-        return false;
+        return std::find(m_pReSec.begin(), m_pReSec.end(), vdgit::SectionId(name)) != m_pReSec.end();
     };
+    // How many headers each section has in the text, so that its last place takes the lines added since.
+    std::map<std::string, int> places;
+    std::string name;
+    for (const Line& line : lines)
+        if (HeaderName(line.text, name))
+            ++places[vdgit::SectionId(name)];
+    std::map<std::string, int> seen;
     std::size_t i = 0;
     // Lines before the first header are never touched.
-    std::string name;
     while (i < lines.size() && !HeaderName(lines[i].text, name)) {
         out += lines[i].text + lines[i].end;
         ++i;
@@ -438,34 +514,27 @@ std::string wxIni::Rewrite(const std::string& current) const
     bool tailInOwnForm = true; // and every line of them read as this engine writes it
     while (i < lines.size()) {
         HeaderName(lines[i].text, name);
+        const std::string id = vdgit::SectionId(name);
+        const int place = seen[id]++;
+        const bool last = place + 1 == places[id];
         std::size_t next = i + 1;
         std::string ignored;
-        while (next < lines.size() && !HeaderName(lines[next].text, ignored))
-            ++next;
+        bool hadLines = false;
+        for (; next < lines.size() && !HeaderName(lines[next].text, ignored); ++next)
+            hadLines = hadLines || !IsBlankLine(lines[next].text);
         const wxSection* section = Find(name);
         const bool changed = section && section->IsModified();
-        const std::string body = changed ? section->Section('\n') : std::string();
-        // Removed, emptied of items, or a later place of a section already written whole at its first place.
-        const bool merged = changed && wasWritten(name);
-        const bool dropped = (!section && removed(name)) || merged || (changed && body.empty());
-        if (changed)
-            written.push_back(name);
+        // A place goes with its section, or when a change left it (or the whole section) with no line but blanks.
+        const bool emptied = changed && !section->PlaceHasLines(place, last) && (hadLines || section->GetCount() == 0);
+        const bool dropped = (!section && removed(name)) || emptied;
         if (dropped) {
-            // A later place merged into the first was not appended by this engine: nothing to take back.
             if (!tailDropped)
                 tailInOwnForm = true;
-            tailInOwnForm = tailInOwnForm && !merged;
             for (std::size_t k = i; k < next; ++k)
                 tailInOwnForm = tailInOwnForm && WrittenByEngine(lines[k]);
         } else if (changed) {
-            out += lines[i].text + (lines[i].end.empty() ? "\n" : lines[i].end) + body;
-            // The body holds no blank lines: those that ended the section, before the next header or the
-            // file's end, are kept as they were.
-            std::size_t blanks = next;
-            while (blanks > i + 1 && IsBlankLine(lines[blanks - 1].text))
-                --blanks;
-            for (std::size_t k = blanks; k < next; ++k)
-                out += lines[k].text + lines[k].end;
+            const std::string end = lines[i].end.empty() ? "\n" : lines[i].end;
+            out += lines[i].text + end + section->Place(place, last, end);
         } else {
             for (std::size_t k = i; k < next; ++k)
                 out += lines[k].text + lines[k].end;
@@ -483,10 +552,10 @@ std::string wxIni::Rewrite(const std::string& current) const
     else if (tailDropped && tailInOwnForm && n >= 2 && out[n - 1] == '\n' && out[n - 2] != '\r')
         out.pop_back();
     for (const wxSection& section : m_sections) {
-        if (!section.IsModified() || wasWritten(section.Name()))
+        if (!section.IsModified() || places.count(vdgit::SectionId(section.Name())))
             continue;
-        const std::string body = section.Section('\n');
-        if (body.empty())
+        const std::string body = section.Place(-1, true, "\n");
+        if (!section.PlaceHasLines(-1, true))
             continue;
         // One empty line of its own before a new section, after any the file ends with, so that taking the
         // section back gives those back too; a last line without its terminator only gets that.
@@ -560,6 +629,7 @@ bool wxIni::RenameSection(const std::wstring& oldName, const std::wstring& newNa
     DelSection(oldName);
     DelSection(newName);
     moved.Rename(Narrow(newName));
+    moved.ForgetPlaces();
     moved.SetModified();
     m_sections.push_back(std::move(moved));
     return true;
@@ -662,16 +732,13 @@ wxSection* wxIni::AddSection(const std::wstring& name)
 
 bool wxIni::DelSection(const std::wstring& name)
 {
-    const std::string n = Narrow(name);
+    const std::string id = vdgit::SectionId(Narrow(name));
     const std::size_t before = m_sections.size();
-    std::erase_if(m_sections, [&](const wxSection& s) { return EqualNoCase(s.Name(), n); });
+    std::erase_if(m_sections, [&](const wxSection& s) { return vdgit::SectionId(s.Name()) == id; });
     if (m_sections.size() == before)
         return false;
-    bool listed = false;
-    for (const std::string& r : m_pReSec)
-        listed = listed || r == n;
-    if (!listed)
-        m_pReSec.push_back(n);
+    if (std::find(m_pReSec.begin(), m_pReSec.end(), id) == m_pReSec.end())
+        m_pReSec.push_back(id);
     return true;
 }
 

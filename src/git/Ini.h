@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-// One line of a section: a key and its value, a comment, or a line the engine keeps without reading
-// (a key without "=", which Git reads as a flag).
+// One line of a section: a key and its value, a comment, a blank line, or a line the engine keeps without
+// reading (a key without "=", which Git reads as a flag).
 struct wxSectionItem {
-    enum class Kind { Key, Comment, Raw };
+    enum class Kind { Key, Comment, Raw, Blank };
     Kind kind = Kind::Key;
     std::string key;   // UTF-8
     std::string value; // UTF-8, unquoted and unescaped
-    std::string text;  // the line as read, without its terminator; empty once the item changed
+    std::string text;  // the line as read, without its terminator; empty for a key once it changed
+    std::string lead;  // a key line's text before its value as read ("\ttool = "): a new value keeps the layout
+    std::string end;   // the terminator as read ("\n", "\r\n", or none on a file's last line)
+    int place = -1;    // which of the section's headers the line was read under; -1 for a line added since
 };
 
 class wxSection {
@@ -27,15 +30,23 @@ public:
     void WriteString(const std::string& key, const std::string& value);
     // Removes every line of the key; true when there was one.
     bool DelKey(const std::string& key);
-    // Every line, comments and kept lines included.
-    int GetCount() const { return static_cast<int>(m_items.size()); }
+    // Every line but blank ones, comments and kept lines included.
+    int GetCount() const;
     // Gives the key's lines the new key; false when it is missing.
     bool RenameKey(const std::string& oldKey, const std::string& newKey);
     // The values of the key lines in order (comments and kept lines left out).
     std::vector<std::string> GetValues() const;
-    // The section's lines as they are written back, each followed by `delimiter`.
-    std::string Section(char delimiter) const;
+    // The lines of one of the section's headers as they are written back. The last place also takes the lines
+    // added since (before the blank lines it ends with, as git reads the last value of a key); a new line ends
+    // like `newEnd`.
+    std::string Place(int place, bool last, const std::string& newEnd) const;
+    // Whether a place, written back, holds a line that is not blank.
+    bool PlaceHasLines(int place, bool last) const;
 
+    // A further header of the section in the file (git reads all of them as one section); its index.
+    int AddPlace() { return m_places++; }
+    // Lines moved elsewhere are written as added ones, at the last place.
+    void ForgetPlaces();
     void AddItem(wxSectionItem item) { m_items.push_back(std::move(item)); }
     void Rename(std::string name) { m_name = std::move(name); }
     bool IsModified() const { return m_bModified; }
@@ -45,7 +56,13 @@ public:
 private:
     std::string m_name;
     std::vector<wxSectionItem> m_items;
+    int m_places = 0;
     bool m_bModified = false;
+
+    bool InPlace(const wxSectionItem& item, int place, bool last) const
+    {
+        return item.place == place || (last && (item.place < 0 || item.place > place));
+    }
 };
 
 class wxIni {
@@ -104,7 +121,7 @@ public:
 
 private:
     std::vector<wxSection> m_sections;
-    std::vector<std::string> m_pReSec; // names removed since the last flush
+    std::vector<std::string> m_pReSec; // names removed since the last flush, as SectionId gives them
     OpenFlags m_nOpenFlag = modeReadWrite;
     std::wstring m_szFileName;
     long long m_cTime = 0;
@@ -128,6 +145,10 @@ std::string QuoteConfigValue(const std::string& value);
 // git's.
 char LowerAscii(char c);
 std::string LowerAscii(std::string text);
+// The name git knows a section by, from its header's text between the brackets: "Diff" is "diff", both
+// `difftool "x"` (with any blanks between) and the older "difftool.X" are "difftool.x"; a quoted subsection keeps
+// its case.
+std::string SectionId(const std::string& header);
 // Whether git reads the value (a setting's, or a variable's) as true: "true", "yes" or "on" in any case, or a
 // number other than 0, with a "k", "m" or "g" after it if need be. Empty, "false" and anything else are false.
 bool IsGitTrue(const std::string& value);

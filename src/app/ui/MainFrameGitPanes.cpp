@@ -40,6 +40,7 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_LOAD_REVIEW_MODE, MainFrameGitPanes::OnGitLoadReviewMode)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_CONTROLLED_RESPONSE, MainFrameGitPanes::OnGitControlledResponse)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REP_REPOSITORY_ICON, MainFrameGitPanes::OnUpdateRepPaneRepositoryIcon)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_CFILE_DELETE_FROM_LIST, MainFrameGitPanes::OnGitCFileDeleteFromList)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REP_AFTER_MERGE, MainFrameGitPanes::OnGitUpdateRepositoryAfterMerge)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, MainFrameGitPanes::OnGitRPCompareVersionsBtn)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_INVOKE_GIT, MainFrameGitPanes::OnInvokeGit)
@@ -224,6 +225,12 @@ VeldaneXFrame* OpenGitFrame()
 {
     VeldaneXFrame* frame = VeldaneXFrame::Existing();
     return frame && !VeldaneXFrame::IsVDxClosed() ? frame : nullptr;
+}
+
+void MainFrameGitPanes::OnGitCFileDeleteFromList(wxCommandEvent& event)
+{
+    if (m_pGitConflictsPane)
+        m_pGitConflictsPane->GetEventHandler()->ProcessEvent(event);
 }
 
 bool MainFrameGitPanes::GitPanesScanning() const

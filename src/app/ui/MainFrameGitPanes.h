@@ -147,6 +147,9 @@ public:
     // vdxWM_GIT_UPDATE_REP_REPOSITORY_ICON: a refreshed branch tells its repository's state (a heap
     // stGitListItem, freed here); the repositories pane adds or updates its row.
     void OnUpdateRepPaneRepositoryIcon(wxCommandEvent& event);
+    // A keep-side worker's resolved file, for the conflicts pane if there still is one (else the record is freed
+    // with the event).
+    void OnGitCFileDeleteFromList(wxCommandEvent& event);
     // vdxWM_GIT_UPDATE_REP_AFTER_MERGE (lParam: the path of the file resolved, or of the repository committed;
     // MainFrameGitAfterMerge.cpp): the worker reads the repository's state.
     void OnGitUpdateRepositoryAfterMerge(wxCommandEvent& event);

@@ -257,6 +257,7 @@ void Configuration::InitGitData()
     m_pGitUserNameEdit->SetValue(c.GitName());
     m_pGitEmailAddressEdit->SetValue(c.GitEmail());
     m_lstExcludeFolders.clear();
+    m_bExcludeListChanged = false;
     if (vd::GitSettingsHost* host = vd::GetGitSettingsHost())
         m_lstExcludeFolders = host->ExcludedFolders();
     OnChangeGitEnableItem(false);
@@ -345,7 +346,9 @@ void Configuration::ApplyGitChanges()
         c.SetShowGitStageConfirmDlg(newStage);
         changed = true;
     }
+    // An edit of the excluded folders counts for this write alone: a later OK that changes nothing writes nothing.
     const bool save = m_bExcludeListChanged || changed;
+    m_bExcludeListChanged = false;
     // The global Git configuration keeps its name and address when the field is emptied.
     const struct {
         wxTextCtrl* field;

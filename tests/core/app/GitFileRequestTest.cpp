@@ -60,7 +60,7 @@ TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileTellsThePaneAndC
     std::mutex lock;
     std::vector<std::string> resolved;
     vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
-        if (m.target != &pane || m.type != vdxWM_GIT_CFILE_DELETE_FROM_LIST)
+        if (m.target || m.type != vdxWM_GIT_CFILE_DELETE_FROM_LIST) // the main frame's, for its pane
             return;
         std::lock_guard<std::mutex> guard(lock);
         resolved.push_back(static_cast<stResolvedGitFile*>(m.record.GetData())->sPath.ToStdString());

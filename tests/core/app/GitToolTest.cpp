@@ -102,6 +102,35 @@ TEST_F(GitTool, DifftoolStartsAFourFileDiffSession)
     }
 }
 
+// A file renamed: git names its old path as $MERGED, and each side's title names the path that side has, whether
+// the new version is git's copy (between commits, the index) or the working file.
+TEST_F(GitTool, DifftoolTitlesARenamedFileByEachSidesPath)
+{
+    Tool("difftool", "-gitdt \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"");
+    ASSERT_EQ(Shell(repo.path(), "seq 1 40 > old.txt && git add old.txt && git commit -qm old && git mv old.txt "
+                                 "new.txt && echo 41 >> new.txt && git commit -qam renamed && git mv new.txt "
+                                 "newer.txt && echo 42 >> newer.txt"),
+              0);
+    struct Row {
+        const char* run;
+        const char* alias1;
+        const char* alias2;
+    };
+    const Row rows[] = {
+        {"-M HEAD~1 HEAD", "LOCAL; old.txt", "REMOTE; new.txt"},
+        {"-M --cached", "LOCAL; new.txt", "REMOTE; newer.txt"},
+        {"-M HEAD~1", "LOCAL; old.txt", "REMOTE; newer.txt"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.run);
+        std::filesystem::remove(home / "report.txt");
+        ASSERT_EQ(Shell(repo.path(), std::string("git difftool -y --tool=veldane ") + row.run), 0);
+        auto r = Report(home / "report.txt");
+        EXPECT_EQ(r["alias1"], row.alias1);
+        EXPECT_EQ(r["alias2"], row.alias2);
+    }
+}
+
 TEST_F(GitTool, AliasAfterASemicolonNamesThePane)
 {
     Tool("difftool", "-gitdt \"$LOCAL\" \"$REMOTE;Working tree\" \"$BASE\" \"$MERGED\"");

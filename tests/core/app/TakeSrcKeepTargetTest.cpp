@@ -25,7 +25,8 @@ protected:
     TakeSrcKeepTarget()
     {
         vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
-            if (m.target != &pane_ || m.type != vdxWM_GIT_CFILE_DELETE_FROM_LIST)
+            // Told to the main frame (no target of its own), which hands it to the pane it still has.
+            if (m.target || m.type != vdxWM_GIT_CFILE_DELETE_FROM_LIST)
                 return;
             std::lock_guard<std::mutex> lock(lock_);
             resolved_.push_back(static_cast<stResolvedGitFile*>(m.record.GetData())->sPath.ToStdString());

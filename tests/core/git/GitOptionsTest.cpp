@@ -273,7 +273,7 @@ TEST_F(GitOptions, AToolEntryFromAnEarlierInstallNamesTheProgramThatSaves)
     git.SaveGitConfigOptions(false);
     const std::string moved = mine + " -gitdt \"$LOCAL\" \"$REMOTE\""; // the switches kept
     EXPECT_EQ(GitConfig("difftool.veldane.cmd"), moved);
-    EXPECT_EQ(GlobalFile(), head + kept + middle + "cmd=" + vdgit::QuoteConfigValue(moved) + "\n" + tail);
+    EXPECT_EQ(GlobalFile(), head + kept + middle + "\tcmd = " + vdgit::QuoteConfigValue(moved) + "\n" + tail);
 
     vdtest::TempDir repo;
     ASSERT_EQ(vdtest::Git(repo, {"init", "-q"}), 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "git/Ini.h"
 #include "support/GitTestRepo.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +56,7 @@ TEST(GitToolEntries, WrittenReadBackAndRemovedLeavingTheRestAlone)
     // Everything before the tool's section is the user's text; the include still comes after it.
     EXPECT_EQ(written.substr(0, kUserSections.size()), kUserSections);
     EXPECT_NE(written.find("\n" + kTail), std::string::npos);
-    EXPECT_NE(written.find("[diff]\n\trenames = copies\ntool=veldane\noldtool=sidebyside\n"), std::string::npos);
+    EXPECT_NE(written.find("[diff]\n\trenames = copies\n\ttool = veldane\noldtool=sidebyside\n"), std::string::npos);
     EXPECT_EQ(GitConfig(r, "user.name"), "Ann Example");
     EXPECT_EQ(GitConfig(r, "core.fsmonitor", "--bool"), "true");
 
@@ -172,6 +173,68 @@ TEST(GitToolEntries, TakenDownTheUsersFileComesBackByteForByte)
                 r.wrapper.RemDiffMergeToolVD(L"~", false);
             }
             EXPECT_EQ(GlobalConfig(r), before);
+        }
+    }
+}
+
+// Files kept by hand: blank lines inside the sections we write, a section under several headers, headers in
+// other spellings. Git reads the program's entries from them, no section is added where git already has one,
+// everything else keeps its bytes, and taking the tool down gives the file back.
+TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
+{
+    const std::string cmd = "'/usr/bin/vdx' -gitdt \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" "
+                            "-title2 \"REMOTE\"";
+    const std::string quoted = vdgit::QuoteConfigValue(cmd);
+    const std::string section = "[difftool \"veldane\"]\nkeepBackup=false\ntrustExitCode=false\nprompt=false\ncmd=" +
+                                quoted + "\n";
+    struct Row {
+        const char* name;
+        std::string before;
+        std::string after;
+        const char* restoredTool; // what diff.tool reads once the tool is taken down
+    };
+    const Row rows[] = {
+        {"blank lines inside the diff section",
+         "[user]\n\tname = Ann\n\n\t# work\n\temail = a@b\n\n[diff]\n\trenames = true\n\n\ttool = sidebyside\n\n"
+         "[core]\n\teditor = vi\n",
+         "[user]\n\tname = Ann\n\n\t# work\n\temail = a@b\n\n[diff]\n\trenames = true\n\n\ttool = veldane\n"
+         "oldtool=sidebyside\n\n[core]\n\teditor = vi\n\n" + section,
+         "sidebyside"},
+        {"the diff section under three headers",
+         "[diff]\n\ttool = first\n[Diff]\n\trenames = true\n[user]\n\tname = Ann\n[DIFF]\n\ttool = mytool\n",
+         "[diff]\n\ttool = first\n[Diff]\n\trenames = true\n[user]\n\tname = Ann\n[DIFF]\n\ttool = veldane\n"
+         "oldtool=mytool\n\n" + section,
+         "mytool"},
+        {"the tool's section in other spellings, twice",
+         "[diff]\n\ttool = veldane\n[DiffTool.Veldane]\n\tcmd = /gone/vdx -gitdt\n\n[difftool\t\"veldane\"]\n"
+         "\tprompt = true\n",
+         "[diff]\n\ttool = veldane\n[DiffTool.Veldane]\n\tcmd = " + quoted + "\n\n[difftool\t\"veldane\"]\n"
+         "\tprompt = false\nkeepBackup=false\ntrustExitCode=false\n",
+         ""},
+        {"a subsection in another case is another tool", "[difftool \"Veldane\"]\n\tcmd = mine\n",
+         "[difftool \"Veldane\"]\n\tcmd = mine\n\n[diff]\ntool=veldane\n\n" + section, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestRepo r;
+        r.home.home().write(".gitconfig", row.before);
+        r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+        r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+        EXPECT_EQ(GlobalConfig(r), row.after);
+        EXPECT_EQ(GitConfig(r, "diff.tool"), "veldane");
+        std::string all;
+        r.Git({"config", "--global", "--get-all", "difftool.veldane.cmd"}, &all);
+        EXPECT_EQ(all, cmd + "\n") << "one command, ours";
+        EXPECT_EQ(GitConfig(r, "difftool.veldane.prompt", "--bool"), "false");
+        if (std::string(row.name).find("another case") != std::string::npos) {
+            EXPECT_EQ(GitConfig(r, "difftool.Veldane.cmd"), "mine");
+        }
+
+        EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
+        EXPECT_EQ(GitConfig(r, "diff.tool"), row.restoredTool);
+        EXPECT_EQ(GitConfig(r, "difftool.veldane.cmd"), "");
+        if (*row.restoredTool) {
+            EXPECT_EQ(GlobalConfig(r), row.before) << "taken down, the file comes back";
         }
     }
 }

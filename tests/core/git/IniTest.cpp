@@ -18,8 +18,10 @@ TEST(Ini, ReadingLinesAndValues)
     wxIni ini;
     ASSERT_TRUE(ini.OpenDat("top=ignored\n[s]\r\nk=v\r\n  spaced  =  two words  \n"
                             "q = \"  padded \" ; comment\nesc = \"a\\\"b\\\\c\\td\"\nflag\n"
-                            "n=12x\nm=-1\nyes=yes\n[ S]\nlate=1\n[s ]\nother=1\n[t]\n=empty key\n"));
-    EXPECT_EQ(ini.GetSections(), 3); // "[ S]" joins "s"; "[s ]" keeps its blank
+                            "n=12x\nm=-1\nyes=yes\n[ S]\nlate=1\n[s ]\nother=1\n[t]\n=empty key\n"
+                            "[x \"a]b\"]\nq=1\n"));
+    EXPECT_EQ(ini.GetSections(), 4); // "[ S]" joins "s"; "[s ]" keeps its blank
+    EXPECT_EQ(ini.GetString(L"x \"a]b\"", L"q", L""), L"1") << "a bracket inside quotes closes no header";
     EXPECT_EQ(ini.GetString(L"s ", L"other", L""), L"1");
     EXPECT_EQ(ini.GetString(L"S", L"K", L"d"), L"v");
     EXPECT_EQ(ini.GetString(L"s", L"spaced", L""), L"two words");
@@ -46,9 +48,9 @@ struct RewriteCase {
 TEST(Ini, RewritesOnlyWhatChanged)
 {
     const RewriteCase cases[] = {
-        {"changed key keeps the other lines as they were", "# top\n[a]\n\tx = 1 ; note\n  ;c\n\tk = old\n[b]\n y = 2\n",
+        {"changed key keeps its layout and the other lines as they were", "# top\n[a]\n\tx = 1 ; note\n  ;c\n\tk = old\n[b]\n y = 2\n",
          [](wxIni& i) { i.WriteString(L"a", L"k", L"new"); },
-         "# top\n[a]\n\tx = 1 ; note\n  ;c\nk=new\n[b]\n y = 2\n"},
+         "# top\n[a]\n\tx = 1 ; note\n  ;c\n\tk = new\n[b]\n y = 2\n"},
         {"values with blanks or quotes are quoted", "[a]\nk=v\n",
          [](wxIni& i) { i.WriteString(L"a", L"k", L" pad'\"\\ "); }, "[a]\nk=\" pad'\\\"\\\\ \"\n"},
         {"flags and repeated keys survive", "[r]\n\tflag\n\tfetch = one\n\tfetch = two\n",
@@ -72,14 +74,47 @@ TEST(Ini, RewritesOnlyWhatChanged)
              i.WriteString(L"b", L"y", L"4");
          },
          "[b]\ny=4\n[c]\nz=3\n"},
-        {"removal compares names exactly", "[diff]\nk=1\n[Diff]\nk=2\n[x]\nx=1\n",
-         [](wxIni& i) { i.DelSection(L"diff"); }, "[Diff]\nk=2\n[x]\nx=1\n"},
-        {"a section written twice is written once", "[a]\nk=1\n[b]\nb=1\n[a]\nj=2\n",
-         [](wxIni& i) { i.WriteString(L"a", L"k", L"9"); }, "[a]\nk=9\nj=2\n[b]\nb=1\n"},
+        // Git reads every header of one name as one section: a removal takes them all, or one would still be read.
+        {"removal takes each header of the section", "[diff]\nk=1\n[Diff]\nk=2\n[x]\nx=1\n",
+         [](wxIni& i) { i.DelSection(L"diff"); }, "[x]\nx=1\n"},
+        {"a section written twice keeps both places", "[a]\nk=1\n[b]\nb=1\n[a]\nj=2\n\n",
+         [](wxIni& i) { i.WriteString(L"a", L"k", L"9"); }, "[a]\nk=9\n[b]\nb=1\n[a]\nj=2\n\n"},
+        // The last of a key's lines is the one git reads, and a new key goes to the last header, as git puts it.
+        {"the key git reads is set, new keys go last", "[diff]\n\ttool = a\n\n[merge]\nm=1\n[Diff]\n\ttool = b\n\n",
+         [](wxIni& i) {
+             i.WriteString(L"diff", L"tool", L"c");
+             i.WriteString(L"diff", L"new", L"1");
+         },
+         "[diff]\n\ttool = a\n\n[merge]\nm=1\n[Diff]\n\ttool = c\nnew=1\n\n"},
+        {"headers spelled in other ways are the same section",
+         "[difftool\t \"veldane\"]\n\tcmd = x\n[DiffTool.VELDANE]\n\tprompt = true\n",
+         [](wxIni& i) {
+             i.WriteString(L"difftool \"veldane\"", L"cmd", L"y");
+             i.WriteString(L"difftool \"veldane\"", L"prompt", L"false");
+         },
+         "[difftool\t \"veldane\"]\n\tcmd = y\n[DiffTool.VELDANE]\n\tprompt = false\n"},
+        {"a quoted subsection keeps its case", "[difftool \"Veldane\"]\n\tcmd = x\n",
+         [](wxIni& i) { i.WriteString(L"difftool \"veldane\"", L"cmd", L"y"); },
+         "[difftool \"Veldane\"]\n\tcmd = x\n\n[difftool \"veldane\"]\ncmd=y\n"},
+        {"blank lines inside a rewritten section stay",
+         "[a]\n\tx = 1\n\n\t# why\n  \n\tk = old\n\n\n[b]\ny=2\n",
+         [](wxIni& i) {
+             i.WriteString(L"a", L"k", L"new");
+             i.WriteString(L"a", L"z", L"1");
+         },
+         "[a]\n\tx = 1\n\n\t# why\n  \n\tk = new\nz=1\n\n\n[b]\ny=2\n"},
+        {"a key removed between blank lines leaves them", "[a]\nx=1\n\nk=v\n\ny=2\n",
+         [](wxIni& i) { i.DelKey(L"a", L"k"); }, "[a]\nx=1\n\n\ny=2\n"},
+        {"a header emptied of keys goes, the section's other header stays", "[d]\nk=1\n\n[x]\nx=1\n[d]\nj=2\n",
+         [](wxIni& i) { i.DelKey(L"d", L"k"); }, "[x]\nx=1\n[d]\nj=2\n"},
         {"section emptied of keys goes", "[a]\nk=1\n[b]\nb=1\n", [](wxIni& i) { i.DelKey(L"a", L"k"); },
          "[b]\nb=1\n"},
-        {"line ends of unchanged sections stay", "[a]\r\nk=1\r\n[b]\r\nb=1\r\n",
-         [](wxIni& i) { i.WriteString(L"b", L"c", L"2"); }, "[a]\r\nk=1\r\n[b]\r\nb=1\nc=2\n"},
+        {"line ends stay, a new key ends as its header", "[a]\r\nk=1\r\n[b]\r\nb=1\r\nd=0\r\n",
+         [](wxIni& i) {
+             i.WriteString(L"b", L"c", L"2");
+             i.WriteString(L"b", L"d", L"1");
+         },
+         "[a]\r\nk=1\r\n[b]\r\nb=1\r\nd=1\r\nc=2\r\n"},
         {"nothing changed", "[a]\n  k = 1 \n", [](wxIni&) {}, "[a]\n  k = 1 \n"},
         // Taking back what was appended: the empty line before it, or the terminator the last line lacked, goes too;
         // sections in git's form were appended by git, which leaves no empty line, so the line before keeps its end.

@@ -201,6 +201,33 @@ TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeave
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "a request to keep a side opens no session";
 }
 
+// The program closes while a keep-side worker still runs: the worker finishes its file and finds the pane gone
+// with the frame, which it must not reach.
+TEST_F(GitConflictsPane, AKeepSideWorkerOutlivingThePaneWritesItsFileAndReachesNoPane)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    const GitOn gitOn;
+    TempDir repo;
+    // Long enough for its compare to outlast the frame's destruction.
+    std::string base, ours, theirs;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string line = std::to_string(i) + "\n";
+        base += line;
+        ours += i == 30000 ? "ours\n" : line;
+        theirs += i == 30000 ? "theirs\n" : line;
+    }
+    const GitConflict conflict = MakeGitConflict(repo, base, ours, theirs);
+    const wxString file = wxString::FromUTF8((repo / "f.txt").string());
+    pane->AddConflictFile(file);
+    ASSERT_TRUE(WorkersEnded()) << "workers of earlier tests have ended";
+    pane->OnGitCFileSelected(file, VD_GIT_PANE_KEEP_REMOTE | VD_GIT_PANE_FROM_PANE);
+    ASSERT_TRUE(IsTakeSrcKeepTargetRunning());
+    DestroyFrame();
+    EXPECT_TRUE(WorkersEnded());
+    EXPECT_EQ(readBytes(repo / "f.txt"), conflict.theirs) << "the side was written all the same";
+}
+
 TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
 {
     CVD_WS_GitConflictsPane* pane = StartPane();

@@ -306,6 +306,23 @@ TEST_F(ProgramGitCore, TheOptionsExcludeButtonEditsTheProgramsListAndMakesApplyS
     Click(wxID_APPLY);
     EXPECT_EQ(GlobalConfig("merge.tool"), "veldane\n");
     EXPECT_TRUE(git.m_bGitDefMerge);
+    EXPECT_FALSE(dialog.m_bExcludeListChanged) << "the edit was written";
+
+    // The user then names another tool by hand, against the program's own switch: OKs that change nothing, in the
+    // same showing of the dialog or the next, leave the file as the user wrote it.
+    const std::string gitconfig = Home().ToStdString() + ".gitconfig";
+    const std::string mixed = "[merge]\n\ttool = mine\n\n[mergetool \"veldane\"]\n\tcmd = /my/wrap \"$MERGED\"\n"
+                              "[VD]\n\tdefdiffmerge = yes\n";
+    {
+        std::ofstream out(gitconfig, std::ios::binary | std::ios::trunc);
+        out << mixed;
+    }
+    Click(wxID_APPLY);
+    EXPECT_EQ(ReadFile(gitconfig), mixed);
+    Click(wxID_OK);
+    Open(Configuration::kPageGitIntegration);
+    Click(wxID_OK);
+    EXPECT_EQ(ReadFile(gitconfig), mixed);
 }
 
 // Git switched on in the options: the core takes the stored settings, and with the repositories and conflicts
