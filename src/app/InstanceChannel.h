@@ -52,8 +52,6 @@ bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 // listener runs as another user, or it refused the request or went away without answering; a listener that does
 // not answer within that time counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
-// Whether an instance of this user listens at the path now.
-bool IsInstanceListening(const wxString& sServiceName);
 
 // Work handed to the main thread before the program has a window for it is parked here, never posted again and
 // again: the toolkit's pending-work pass runs until nothing is left, so work that re-posts itself would spin under
@@ -110,8 +108,9 @@ public:
 private:
     void Run();
     void Serve(int fd);
-    // On the listener's thread: binds the name again when it went or was left dead by a newer instance.
-    void ReclaimLostName();
+    // On the listener's thread: binds the name again when it went or was left dead by a newer instance. Gives the
+    // process of the other instance that holds it live (0 when none, or when that cannot be told).
+    pid_t ReclaimLostName();
     // Accepts the connections queued at the socket, serving them or letting them go unanswered.
     void TakeQueued(int listenFd, bool bServe);
 
