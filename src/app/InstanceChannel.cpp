@@ -1,9 +1,9 @@
 // The single-instance channel over a Unix socket: private folder, peer user checks, length-prefixed messages.
 #include "app/InstanceChannel.h"
+#include "app/NameTurn.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -150,39 +150,6 @@ Listener Probe(const char* path, pid_t* holder = nullptr)
     ::close(fd);
     return result;
 }
-
-// Held while one process looks at the socket path and binds or removes it, so that two starts racing for a free
-// (or stale) name cannot both find it free and the second unlink the first's fresh socket. The lock file lies
-// beside the socket, in the same private folder. A holder keeps it for a few system calls: one that cannot be had
-// within a short while (a process stopped while holding it) is gone without.
-class NameTurn {
-public:
-    explicit NameTurn(const wxString& sPath)
-    {
-        m_fd = ::open((sPath + ".lock").fn_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (m_fd < 0)
-            return;
-        const auto giveUp = Clock::now() + std::chrono::seconds(2);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (Clock::now() >= giveUp) {
-                ::close(m_fd);
-                m_fd = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    ~NameTurn()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd); // releases the lock
-    }
-    NameTurn(const NameTurn&) = delete;
-    NameTurn& operator=(const NameTurn&) = delete;
-
-private:
-    int m_fd = -1;
-};
 
 bool WaitFor(int fd, short events, Clock::time_point deadline)
 {

@@ -25,6 +25,7 @@
 #include "support/ScopedEnv.h"
 #include "support/ThreadsCannotStart.h"
 #include "app/InstanceChannel.h"
+#include "app/NameTurn.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "session/SessionDetails.h"
@@ -588,12 +589,12 @@ TEST(InstanceChannel, WithNoDescriptorsLeftALiveNameIsKept)
     EXPECT_EQ(newest, 1);
 }
 
-// A process stopped while it holds the name's turn: starts and closes go on without it after a while, and still
-// end with one listener on the name that every later request reaches.
+// A process stopped while it holds the name's turn: starts and closes go on without it, and still end with one
+// listener on the name that every later request reaches.
 VD_CHILD_WORK(HoldTheNamesTurnStopped)
 {
-    const int turn = ::open(args.at(0).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (turn < 0 || ::flock(turn, LOCK_EX) != 0)
+    const NameTurn turn(wxString::FromUTF8(args.at(0)));
+    if (!turn.Held())
         return 1;
     vdtest::TellStarted();
     ::raise(SIGSTOP);
@@ -611,7 +612,7 @@ TEST(InstanceChannel, AStoppedTurnHolderLeavesOneListenerOnTheName)
         ASSERT_GE(fd, 0);
         ::close(fd); // nobody listens: stale
     }
-    vdtest::RunningChild holder(HoldTheNamesTurnStopped, {path + ".lock"});
+    vdtest::RunningChild holder(HoldTheNamesTurnStopped, {path});
     ASSERT_TRUE(holder.WaitForStart());
     std::atomic<int> first{0};
     auto running = std::make_unique<InstanceChannelServer>([&](const InstanceRequest&) { return ++first > 0; });
