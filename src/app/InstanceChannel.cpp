@@ -536,8 +536,11 @@ pid_t InstanceChannelServer::ReclaimLostName()
     }
     struct stat bound {};
     const int fd = ClaimName(m_sPath, LiveName::Keep, bound);
-    if (fd < 0)
-        return 0;
+    if (fd < 0) {
+        // Kept: most often a newer instance bound the name while this one waited for its turn.
+        pid_t holder = 0;
+        return Probe(path.data(), &holder) == Listener::Live ? holder : 0;
+    }
     // Senders still queued on the old socket were let in before it lost its name: they are served first.
     TakeQueued(m_listenFd, true);
     ::close(m_listenFd);

@@ -1,6 +1,5 @@
 // The single-instance channel: private folder, message round trips, stale sockets and hand-over handling.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -496,6 +495,15 @@ bool ReachedWithin(const wxString& service, std::chrono::seconds bound)
     return true;
 }
 
+// An instance listening on a name of its own, counting the requests it takes; a newer one may take the name over.
+struct OlderListener {
+    TempDir dir;
+    const std::string path = (dir / "svc").string();
+    const wxString service = wxString::FromUTF8(path);
+    std::atomic<int> taken{0};
+    InstanceChannelServer server{[this](const InstanceRequest&) { return ++taken > 0; }};
+};
+
 } // namespace
 
 // An instance whose name a newer one took over gets it back once that one is gone: ended (its socket removed) or
@@ -504,24 +512,21 @@ TEST(InstanceChannel, AnOlderListenerTakesItsNameBackWhenTheNewerOneIsGone)
 {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "ended");
-        TempDir dir;
-        const std::string path = (dir / "svc").string();
-        const wxString service = wxString::FromUTF8(path);
-        std::atomic<int> older{0};
-        InstanceChannelServer first([&](const InstanceRequest&) { return ++older > 0; });
-        ASSERT_TRUE(first.Create(service));
+        OlderListener older;
+        const wxString& service = older.service;
+        ASSERT_TRUE(older.server.Create(service));
         if (killed) {
-            vdtest::RunningChild newer(NewerInstanceUntilKilled, {path});
+            vdtest::RunningChild newer(NewerInstanceUntilKilled, {older.path});
             ASSERT_TRUE(newer.WaitForStart());
             ASSERT_TRUE(newer.Kill());
         } else {
             InstanceChannelServer newer([](const InstanceRequest&) { return true; });
             ASSERT_TRUE(newer.Create(service, InstanceChannelServer::LiveName::TakeOver));
             EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
-            EXPECT_EQ(older, 0);
+            EXPECT_EQ(older.taken, 0);
         }
         ASSERT_TRUE(ReachedWithin(service, std::chrono::seconds(20)));
-        EXPECT_EQ(older, 1) << "the older listener did not take its name back";
+        EXPECT_EQ(older.taken, 1) << "the older listener did not take its name back";
     }
 }
 
@@ -529,21 +534,16 @@ TEST(InstanceChannel, AnOlderListenerTakesItsNameBackWhenTheNewerOneIsGone)
 // again while nothing happens. Once the newer one is gone it takes the name back.
 TEST(InstanceChannel, AnIdleOlderListenerDoesNotKeepCallingTheNewerOne)
 {
-    TempDir dir;
-    const std::string path = (dir / "svc").string();
-    const wxString service = wxString::FromUTF8(path);
-    std::atomic<int> older{0};
-    InstanceChannelServer first([&](const InstanceRequest&) { return ++older > 0; });
-    ASSERT_TRUE(first.Create(service));
+    OlderListener older;
+    const std::string& path = older.path;
+    ASSERT_TRUE(older.server.Create(older.service));
     // A newer listener that counts its callers: it takes the name in its turn, as a start does.
     int newer = -1;
     {
-        const int turn = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(turn, 0);
-        ASSERT_EQ(::flock(turn, LOCK_EX), 0);
+        const NameTurn turn(older.service);
+        ASSERT_TRUE(turn.Held());
         ASSERT_EQ(::unlink(path.c_str()), 0);
         newer = BoundSocket(path);
-        ::close(turn);
     }
     ASSERT_GE(newer, 0);
     ASSERT_EQ(::listen(newer, kIPCListenBacklog), 0);
@@ -557,8 +557,8 @@ TEST(InstanceChannel, AnIdleOlderListenerDoesNotKeepCallingTheNewerOne)
 
     ::close(newer);
     ::unlink(path.c_str()); // as the newer one's close does
-    ASSERT_TRUE(ReachedWithin(service, std::chrono::seconds(20)));
-    EXPECT_EQ(older, 1);
+    ASSERT_TRUE(ReachedWithin(older.service, std::chrono::seconds(20)));
+    EXPECT_EQ(older.taken, 1);
 }
 
 // Out of file descriptors, nobody can tell whether the listener at the name is live: a start neither binds nor
