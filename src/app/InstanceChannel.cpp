@@ -381,31 +381,28 @@ bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post,
     }
 }
 
-InstanceChannelServer::~InstanceChannelServer() { Close(); }
-
-namespace {
-
 // Events in the socket's folder that tell of the name's removal (or of the folder's own, after which it tells
-// nothing more); -1 when the system gives no watch.
-class NameWatch {
+// nothing more); no descriptor when the system gives no watch.
+class InstanceNameWatch {
 public:
-    explicit NameWatch(const char* path) : m_name(std::strrchr(path, '/') ? std::strrchr(path, '/') + 1 : path)
+    explicit InstanceNameWatch(const wxString& sPath)
     {
-        const std::string folder(path, static_cast<std::size_t>(m_name - path));
+        const wxFileName file(sPath);
+        m_name = file.GetFullName().utf8_string();
         m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_fd >= 0 && ::inotify_add_watch(m_fd, folder.empty() ? "." : folder.c_str(),
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, file.GetPath().fn_str(),
                                              IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0) {
             ::close(m_fd);
             m_fd = -1;
         }
     }
-    ~NameWatch()
+    ~InstanceNameWatch()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    NameWatch(const NameWatch&) = delete;
-    NameWatch& operator=(const NameWatch&) = delete;
+    InstanceNameWatch(const InstanceNameWatch&) = delete;
+    InstanceNameWatch& operator=(const InstanceNameWatch&) = delete;
 
     int Fd() const { return m_fd; }
     // Reads the pending events; true when one concerns the name, or events were lost.
@@ -422,7 +419,7 @@ public:
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 if ((event->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF)) ||
-                    (event->len > 0 && std::strcmp(event->name, m_name) == 0))
+                    (event->len > 0 && m_name == event->name))
                     concerns = true;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
@@ -430,9 +427,15 @@ public:
     }
 
 private:
-    const char* m_name;
+    std::string m_name;
     int m_fd = -1;
 };
+
+InstanceChannelServer::InstanceChannelServer(Handler handler) : m_handler(std::move(handler)) {}
+
+InstanceChannelServer::~InstanceChannelServer() { Close(); }
+
+namespace {
 
 // The process that holds the name now, when it is another: readable once that process has ended.
 class HolderWatch {
@@ -501,6 +504,8 @@ int ClaimName(const wxString& sPath, InstanceChannelServer::LiveName live, struc
 bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
 {
     Close();
+    // Watched from before the name is bound: a newer instance that takes it over at once is seen doing so.
+    auto watch = std::make_unique<InstanceNameWatch>(sServiceName);
     struct stat bound {};
     const int fd = ClaimName(sServiceName, live, bound);
     if (fd < 0)
@@ -512,6 +517,7 @@ bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
     m_listenFd = fd;
     m_sPath = sServiceName;
     m_boundFile = {bound.st_dev, bound.st_ino};
+    m_nameWatch = std::move(watch);
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -572,6 +578,7 @@ void InstanceChannelServer::Close()
     [[maybe_unused]] const ssize_t w = ::write(m_wakePipe[1], &wake, 1);
     if (m_thread.joinable())
         m_thread.join();
+    m_nameWatch.reset();
     // Senders still waiting for their turn are let go, so that they start on their own at once.
     TakeQueued(m_listenFd, false);
     ::close(m_listenFd);
@@ -596,8 +603,7 @@ void InstanceChannelServer::Run()
     // name in view on its own.
     constexpr int kBackupCheckMillis = 60 * 1000;
     constexpr int kUnwatchedCheckMillis = 1000;
-    const wxCharBuffer path = m_sPath.fn_str();
-    const NameWatch watch(path.data());
+    const InstanceNameWatch& watch = *m_nameWatch;
     HolderWatch holder;
     for (;;) {
         pollfd fds[4] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}, {watch.Fd(), POLLIN, 0},

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -83,6 +84,8 @@ private:
 bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> work,
                          const std::function<bool()>& closing, std::chrono::milliseconds timeout);
 
+class InstanceNameWatch;
+
 // The listening end. Requests are handled one at a time on the listener's thread by the handler, which
 // returns once the request has taken effect; only then is the sender released.
 class InstanceChannelServer {
@@ -90,7 +93,7 @@ public:
     // True when the request was taken; false tells the sender to start on its own.
     using Handler = std::function<bool(const InstanceRequest&)>;
 
-    explicit InstanceChannelServer(Handler handler) : m_handler(std::move(handler)) {}
+    explicit InstanceChannelServer(Handler handler);
     ~InstanceChannelServer();
     InstanceChannelServer(const InstanceChannelServer&) = delete;
     InstanceChannelServer& operator=(const InstanceChannelServer&) = delete;
@@ -121,5 +124,7 @@ private:
     // The socket file this listener bound (device, inode): the name is still its own while the path is that file.
     std::pair<dev_t, ino_t> m_boundFile{};
     int m_wakePipe[2] = {-1, -1};
+    // Tells the listener's thread of changes to the name.
+    std::unique_ptr<InstanceNameWatch> m_nameWatch;
     std::thread m_thread;
 };
