@@ -1,11 +1,13 @@
 // The single-instance channel over a Unix socket: private folder, peer user checks, length-prefixed messages.
 #include "app/InstanceChannel.h"
+#include "app/NameTurn.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -117,54 +119,37 @@ int ConnectTo(const wxString& sPath)
 
 using Clock = std::chrono::steady_clock;
 
-enum class Listener { Live, Dead };
+enum class Listener { Live, Dead, Unknown };
 
-// Whether anyone listens at the socket path. Never waits: a listener whose queue is full is busy, not dead.
-Listener Probe(const char* path)
+// Whether anyone listens at the socket path, and which process when the system tells (0 otherwise). Never waits:
+// a listener whose queue is full is busy, not dead. Only the system's word that nobody listens there counts as
+// dead: a probe that could not be made (no descriptor or memory left) tells nothing, and a name is never taken on
+// such a guess.
+Listener Probe(const char* path, pid_t* holder = nullptr)
 {
+    if (holder)
+        *holder = 0;
     sockaddr_un addr;
     if (!FillAddress(path, addr))
-        return Listener::Dead;
+        return Listener::Unknown;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return Listener::Dead;
-    const bool live = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 || errno == EAGAIN;
+        return Listener::Unknown;
+    Listener result = Listener::Unknown;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        result = Listener::Live;
+        struct ucred cred {};
+        socklen_t len = sizeof cred;
+        if (holder && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0)
+            *holder = cred.pid;
+    } else if (errno == EAGAIN) {
+        result = Listener::Live;
+    } else if (errno == ECONNREFUSED || errno == ENOENT) {
+        result = Listener::Dead;
+    }
     ::close(fd);
-    return live ? Listener::Live : Listener::Dead;
+    return result;
 }
-
-// Held while one process looks at the socket path and binds or removes it, so that two starts racing for a free
-// (or stale) name cannot both find it free and the second unlink the first's fresh socket. The lock file lies
-// beside the socket, in the same private folder. A holder keeps it for a few system calls: one that cannot be had
-// within a short while (a process stopped while holding it) is gone without.
-class NameTurn {
-public:
-    explicit NameTurn(const wxString& sPath)
-    {
-        m_fd = ::open((sPath + ".lock").fn_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (m_fd < 0)
-            return;
-        const auto giveUp = Clock::now() + std::chrono::seconds(2);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (Clock::now() >= giveUp) {
-                ::close(m_fd);
-                m_fd = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    ~NameTurn()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd); // releases the lock
-    }
-    NameTurn(const NameTurn&) = delete;
-    NameTurn& operator=(const NameTurn&) = delete;
-
-private:
-    int m_fd = -1;
-};
 
 bool WaitFor(int fd, short events, Clock::time_point deadline)
 {
@@ -302,16 +287,6 @@ Heard ReadByte(int fd, char& byte, Clock::time_point deadline)
 
 } // namespace
 
-bool IsInstanceListening(const wxString& sServiceName)
-{
-    const int fd = ConnectTo(sServiceName);
-    if (fd < 0)
-        return false;
-    const bool ours = PeerIsUs(fd);
-    ::close(fd);
-    return ours;
-}
-
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request)
 {
     const int fd = ConnectTo(sServiceName);
@@ -406,9 +381,90 @@ bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post,
     }
 }
 
+// Events in the socket's folder that tell of the name's removal (or of the folder's own, after which it tells
+// nothing more); no descriptor when the system gives no watch.
+class InstanceNameWatch {
+public:
+    explicit InstanceNameWatch(const wxString& sPath)
+    {
+        const wxFileName file(sPath);
+        m_name = file.GetFullName().utf8_string();
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, file.GetPath().fn_str(),
+                                             IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~InstanceNameWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InstanceNameWatch(const InstanceNameWatch&) = delete;
+    InstanceNameWatch& operator=(const InstanceNameWatch&) = delete;
+
+    int Fd() const { return m_fd; }
+    // Reads the pending events; true when one concerns the name, or events were lost.
+    bool TakeEvents() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        bool concerns = false;
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return concerns;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF)) ||
+                    (event->len > 0 && m_name == event->name))
+                    concerns = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    std::string m_name;
+    int m_fd = -1;
+};
+
+InstanceChannelServer::InstanceChannelServer(Handler handler) : m_handler(std::move(handler)) {}
+
 InstanceChannelServer::~InstanceChannelServer() { Close(); }
 
 namespace {
+
+// The process that holds the name now, when it is another: readable once that process has ended.
+class HolderWatch {
+public:
+    HolderWatch() = default;
+    ~HolderWatch() { Follow(0); }
+    HolderWatch(const HolderWatch&) = delete;
+    HolderWatch& operator=(const HolderWatch&) = delete;
+
+    int Fd() const { return m_fd; }
+    // Watches the process (0: none, or this process, whose listeners end by their Close).
+    void Follow(pid_t pid)
+    {
+        if (pid == m_pid && m_fd >= 0)
+            return;
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        m_pid = pid;
+#ifdef SYS_pidfd_open
+        if (pid > 0 && pid != ::getpid())
+            m_fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#endif
+    }
+
+private:
+    pid_t m_pid = 0;
+    int m_fd = -1;
+};
 
 // Binds and listens at the path, replacing a stale socket of ours there (and a live one when asked); -1 when the
 // name is kept by a live listener or by something that is not our socket, or cannot be bound. `bound` receives
@@ -418,20 +474,21 @@ int ClaimName(const wxString& sPath, InstanceChannelServer::LiveName live, struc
     sockaddr_un addr;
     if (!FillAddress(sPath, addr))
         return -1;
+    // Made before the name is looked at: a process out of descriptors must not remove the name it cannot bind.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
     const NameTurn turn(sPath);
     struct stat st {};
     if (::lstat(addr.sun_path, &st) == 0) {
         // Only a socket of our own is replaced: a stale one, or a live one this instance was asked to take over.
-        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
+        const bool replace = S_ISSOCK(st.st_mode) && st.st_uid == ::getuid() &&
+                             (live == InstanceChannelServer::LiveName::TakeOver || Probe(addr.sun_path) == Listener::Dead);
+        if (!replace || ::unlink(addr.sun_path) != 0) {
+            ::close(fd);
             return -1;
-        if (live == InstanceChannelServer::LiveName::Keep && Probe(addr.sun_path) == Listener::Live)
-            return -1;
-        if (::unlink(addr.sun_path) != 0)
-            return -1;
+        }
     }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
     // The folder is private already; the socket is made the user's alone as well. Not through the umask, which
     // is the whole process's and may be changed here off the main thread.
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::chmod(addr.sun_path, 0600) != 0 ||
@@ -447,6 +504,8 @@ int ClaimName(const wxString& sPath, InstanceChannelServer::LiveName live, struc
 bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
 {
     Close();
+    // Watched from before the name is bound: a newer instance that takes it over at once is seen doing so.
+    auto watch = std::make_unique<InstanceNameWatch>(sServiceName);
     struct stat bound {};
     const int fd = ClaimName(sServiceName, live, bound);
     if (fd < 0)
@@ -458,6 +517,7 @@ bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
     m_listenFd = fd;
     m_sPath = sServiceName;
     m_boundFile = {bound.st_dev, bound.st_ino};
+    m_nameWatch = std::move(watch);
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -467,25 +527,32 @@ bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
     return true;
 }
 
-void InstanceChannelServer::ReclaimLostName()
+pid_t InstanceChannelServer::ReclaimLostName()
 {
     struct stat st {};
     const wxCharBuffer path = m_sPath.fn_str();
     if (::lstat(path.data(), &st) == 0) {
         if (std::make_pair(st.st_dev, st.st_ino) == m_boundFile)
-            return; // still ours
-        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || Probe(path.data()) == Listener::Live)
-            return; // a newer instance has it, or something that is not ours to touch
+            return 0; // still ours
+        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
+            return 0; // not ours to touch
+        pid_t holder = 0;
+        if (Probe(path.data(), &holder) != Listener::Dead)
+            return holder; // a newer instance has it, or nobody can tell now
     }
     struct stat bound {};
     const int fd = ClaimName(m_sPath, LiveName::Keep, bound);
-    if (fd < 0)
-        return;
+    if (fd < 0) {
+        // Kept: most often a newer instance bound the name while this one waited for its turn.
+        pid_t holder = 0;
+        return Probe(path.data(), &holder) == Listener::Live ? holder : 0;
+    }
     // Senders still queued on the old socket were let in before it lost its name: they are served first.
     TakeQueued(m_listenFd, true);
     ::close(m_listenFd);
     m_listenFd = fd;
     m_boundFile = {bound.st_dev, bound.st_ino};
+    return 0;
 }
 
 void InstanceChannelServer::TakeQueued(int listenFd, bool bServe)
@@ -511,6 +578,7 @@ void InstanceChannelServer::Close()
     [[maybe_unused]] const ssize_t w = ::write(m_wakePipe[1], &wake, 1);
     if (m_thread.joinable())
         m_thread.join();
+    m_nameWatch.reset();
     // Senders still waiting for their turn are let go, so that they start on their own at once.
     TakeQueued(m_listenFd, false);
     ::close(m_listenFd);
@@ -528,23 +596,34 @@ void InstanceChannelServer::Close()
 
 void InstanceChannelServer::Run()
 {
-    // Looked at while idle: a newer instance that took the name over may have ended (removing it) or been killed
-    // (leaving it dead). This one, still running, takes the name back, so that later starts reach it.
-    constexpr int kNameCheckMillis = 1000;
+    // A newer instance that took the name over may end (removing it) or be killed (leaving it dead); this one,
+    // still running, then takes the name back, so that later starts reach it. Idle, it is woken by what tells of
+    // that: the name's removal from its folder, or the end of the process that holds it. The clock only backs
+    // those up (a process that cannot be watched, a pid that was reused); without a folder watch it keeps the
+    // name in view on its own.
+    constexpr int kBackupCheckMillis = 60 * 1000;
+    constexpr int kUnwatchedCheckMillis = 1000;
+    const InstanceNameWatch& watch = *m_nameWatch;
+    HolderWatch holder;
     for (;;) {
-        pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
-        const int ready = ::poll(fds, 2, kNameCheckMillis);
+        pollfd fds[4] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}, {watch.Fd(), POLLIN, 0},
+                         {holder.Fd(), POLLIN, 0}};
+        const int ready = ::poll(fds, 4, watch.Fd() >= 0 ? kBackupCheckMillis : kUnwatchedCheckMillis);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
-        if (ready == 0) {
-            ReclaimLostName();
-            continue;
-        }
         if (fds[1].revents)
             return;
+        const bool nameEvent = fds[2].revents && watch.TakeEvents();
+        const bool holderEnded = fds[3].revents != 0;
+        if (holderEnded)
+            holder.Follow(0); // a process that has ended stays readable: a pid now live again is another one
+        if (ready == 0 || nameEvent || holderEnded) {
+            holder.Follow(ReclaimLostName());
+            continue;
+        }
         if (!(fds[0].revents & POLLIN))
             continue;
         const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -52,8 +53,6 @@ bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 // listener runs as another user, or it refused the request or went away without answering; a listener that does
 // not answer within that time counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
-// Whether an instance of this user listens at the path now.
-bool IsInstanceListening(const wxString& sServiceName);
 
 // Work handed to the main thread before the program has a window for it is parked here, never posted again and
 // again: the toolkit's pending-work pass runs until nothing is left, so work that re-posts itself would spin under
@@ -85,6 +84,8 @@ private:
 bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> work,
                          const std::function<bool()>& closing, std::chrono::milliseconds timeout);
 
+class InstanceNameWatch;
+
 // The listening end. Requests are handled one at a time on the listener's thread by the handler, which
 // returns once the request has taken effect; only then is the sender released.
 class InstanceChannelServer {
@@ -92,7 +93,7 @@ public:
     // True when the request was taken; false tells the sender to start on its own.
     using Handler = std::function<bool(const InstanceRequest&)>;
 
-    explicit InstanceChannelServer(Handler handler) : m_handler(std::move(handler)) {}
+    explicit InstanceChannelServer(Handler handler);
     ~InstanceChannelServer();
     InstanceChannelServer(const InstanceChannelServer&) = delete;
     InstanceChannelServer& operator=(const InstanceChannelServer&) = delete;
@@ -110,8 +111,9 @@ public:
 private:
     void Run();
     void Serve(int fd);
-    // On the listener's thread: binds the name again when it went or was left dead by a newer instance.
-    void ReclaimLostName();
+    // On the listener's thread: binds the name again when it went or was left dead by a newer instance. Gives the
+    // process of the other instance that holds it live (0 when none, or when that cannot be told).
+    pid_t ReclaimLostName();
     // Accepts the connections queued at the socket, serving them or letting them go unanswered.
     void TakeQueued(int listenFd, bool bServe);
 
@@ -122,5 +124,7 @@ private:
     // The socket file this listener bound (device, inode): the name is still its own while the path is that file.
     std::pair<dev_t, ino_t> m_boundFile{};
     int m_wakePipe[2] = {-1, -1};
+    // Tells the listener's thread of changes to the name.
+    std::unique_ptr<InstanceNameWatch> m_nameWatch;
     std::thread m_thread;
 };

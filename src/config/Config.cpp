@@ -129,6 +129,7 @@ vdConfig::~vdConfig()
         return;
     vdconfig::DefaultConfigView::Uninstall();
     PublishProgramPaths(false);
+    TakeOthersChanges();
     SaveToConfig();
     const wxFileName folder(configPath_);
     if (!folder.GetPath().empty() && !wxFileName::DirExists(folder.GetPath()))
@@ -141,6 +142,7 @@ vdConfig::~vdConfig()
 
 bool vdConfig::Flush(bool bTell)
 {
+    TakeOthersChanges();
     SaveToConfig();
     return WriteFiles(bTell);
 }
@@ -155,6 +157,7 @@ void vdConfig::OpenFile(bool vol)
     // An unreadable file gives no bytes; its repeated sections are folded before it is parsed.
     std::string bytes;
     m_onDisk[vol ? 1 : 0].Read(path, bytes);
+    m_lastSeen[vol ? 1 : 0] = bytes;
     OpenText(vol, vdconfig::MergeRepeatedSections(std::move(bytes)));
 }
 
@@ -202,11 +205,14 @@ bool vdConfig::WriteFiles(bool bTell)
             return true;
         const std::string text = ini->Text();
         korta_util::KnownFileContents& known = m_onDisk[vol ? 1 : 0];
-        if (known.Holds(path, text))
+        if (known.Holds(path, text)) {
+            m_lastSeen[vol ? 1 : 0] = text;
             return true;
+        }
         int error = 0;
         if (vdconfig::ReplaceFileContents(path, text, error)) {
             known.Note(path, text);
+            m_lastSeen[vol ? 1 : 0] = text;
             return true;
         }
         known.Forget();
@@ -216,7 +222,8 @@ bool vdConfig::WriteFiles(bool bTell)
         return false;
     };
     m_bMainFileWritten = write(configPath_, fileConfig_.get(), false);
-    write(volatilePath_, volatileConfig_.get(), true);
+    if (write(volatilePath_, volatileConfig_.get(), true) && m_bMainFileWritten)
+        m_fileValues = m_values;
     m_writeFailure = failure;
     if (failure.empty())
         m_toldFailure.clear();
@@ -664,7 +671,8 @@ const vdConfig::Defaults& vdConfig::CatalogueDefaults()
 // Each row's load and save have functions of their own, called only for the rows a pass works on: the settings
 // a file holds, and those a save cannot pass by. A store is made with every value at its default (one copy of
 // the defaults), so its load passes by each row its files do not hold.
-void vdConfig::LoadFromConfig()
+void vdConfig::LoadRows(Values& values, std::array<bool, kRowCount>& saved, vdconfig::IniDocument* mainFile,
+                        vdconfig::IniDocument* volatileFile)
 {
     using LoadRow = bool (*)(Values&, const std::string& text, const CatalogueRow&);
     static constexpr LoadRow loads[] = {
@@ -676,15 +684,68 @@ void vdConfig::LoadFromConfig()
 #include "config/Settings.def"
 #undef VD_SETTING
     };
+    CataloguePass pass(mainFile, volatileFile);
+    for (std::size_t i = NextFlagNot(pass.held, kRowCount, 0, false); i < kRowCount;
+         i = NextFlagNot(pass.held, kRowCount, i + 1, false))
+        saved[i] = loads[i](values, pass.files.Read(pass.rows[i].vol, pass.rows[i]), pass.rows[i]);
+}
+
+void vdConfig::LoadFromConfig()
+{
     m_saved = CatalogueDefaults().canonical;
-    {
-        CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
-        for (std::size_t i = NextFlagNot(pass.held, kRowCount, 0, false); i < kRowCount;
-             i = NextFlagNot(pass.held, kRowCount, i + 1, false))
-            m_saved[i] = loads[i](m_values, pass.files.Read(pass.rows[i].vol, pass.rows[i]), pass.rows[i]);
-    }
+    LoadRows(m_values, m_saved, fileConfig_.get(), volatileConfig_.get());
+    m_fileValues = m_values;
     ClampRangedValues();
     NoteSavedChanges();
+}
+
+void vdConfig::TakeOthersChanges()
+{
+    if (m_bTextsOnly)
+        return;
+    // True when the row's value is taken from theirs: this store left it as the file had it, and theirs differs.
+    using TakeRow = bool (*)(Values& mine, Values& stored, const Values& theirs);
+    static constexpr TakeRow takes[] = {
+#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
+    [](Values& mine, Values& stored, const Values& theirs) {                                                     \
+        if (!(mine.name == stored.name) || theirs.name == stored.name)                                           \
+            return false;                                                                                        \
+        mine.name = theirs.name;                                                                                 \
+        stored.name = theirs.name;                                                                               \
+        return true;                                                                                             \
+    },
+#include "config/Settings.def"
+#undef VD_SETTING
+    };
+    const CatalogueRow* rows = Catalogue().data();
+    bool took = false;
+    for (const bool vol : {false, true}) {
+        const int f = vol ? 1 : 0;
+        const wxString& path = vol ? volatilePath_ : configPath_;
+        std::string bytes;
+        if (const std::string* known = m_onDisk[f].Current(path))
+            bytes = *known;
+        else if (!m_onDisk[f].Read(path, bytes))
+            continue; // gone or unreadable: nothing to take, and the save puts it back
+        if (bytes == m_lastSeen[f])
+            continue;
+        m_lastSeen[f] = bytes;
+        std::unique_ptr<vdconfig::IniDocument> theirs = vdconfig::IniFromText(vdconfig::MergeRepeatedSections(bytes));
+        std::string version;
+        // A damaged file or one of another version says nothing this store can take.
+        if (!theirs || !theirs->Read(kVersionKey, version) || version != (vol ? kVolatileVersion : kMainVersion))
+            continue;
+        Values theirValues = CatalogueDefaults().values;
+        std::array<bool, kRowCount> unused{};
+        LoadRows(theirValues, unused, vol ? nullptr : theirs.get(), vol ? theirs.get() : nullptr);
+        for (std::size_t i = 0; i < kRowCount; ++i)
+            if (rows[i].vol == vol && takes[i](m_values, m_fileValues, theirValues)) {
+                m_saved[i] = false;
+                took = true;
+            }
+    }
+    if (took)
+        ClampRangedValues(); // a hand edit may be out of range, as at a load
 }
 
 void vdConfig::ClampRangedValues()

@@ -115,6 +115,14 @@ private:
     friend class vdConfigTestPeer;
 
     void LoadFromConfig();
+    // Reads every catalogue row the documents hold into values, and tells per row whether its text is the one a
+    // save writes for the value.
+    static void LoadRows(Values& values, std::array<bool, kRowCount>& saved, vdconfig::IniDocument* mainFile,
+                         vdconfig::IniDocument* volatileFile);
+    // Takes what another process (another instance's options, a hand edit) wrote to a file since this store
+    // last read or wrote it, for each setting this store left alone: a save writes this instance's changes, not
+    // its stale copy of the others'.
+    void TakeOthersChanges();
     // Brings hand-edited numbers back into their ranges; a value moved is written back by the next save.
     void ClampRangedValues();
     void SaveToConfig();
@@ -167,6 +175,11 @@ private:
     std::unique_ptr<vdconfig::IniDocument> fileConfig_;
     std::unique_ptr<vdconfig::IniDocument> volatileConfig_;
     Values m_values;
+    // The values as the files held them when last read or written: one m_values differs from is this store's
+    // own change.
+    Values m_fileValues;
+    // What each file, main [0] and volatile [1], held when this store last read or wrote it.
+    std::string m_lastSeen[2];
     // Per setting: its file says its value as a save writes it, and has since the last load or save, so a
     // save passes it by. Good only while the file's document is unchanged since then (m_savedChanges).
     std::array<bool, kRowCount> m_saved{};

@@ -1,10 +1,12 @@
 // The single-instance channel: private folder, message round trips, stale sockets and hand-over handling.
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -17,9 +19,12 @@
 #include <gtest/gtest.h>
 
 #include "CmdLineFixture.h"
+#include "support/ChildWork.h"
+#include "support/NoDescriptorsLeft.h"
 #include "support/ScopedEnv.h"
 #include "support/ThreadsCannotStart.h"
 #include "app/InstanceChannel.h"
+#include "app/NameTurn.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "session/SessionDetails.h"
@@ -464,39 +469,162 @@ TEST(InstanceChannel, LiveNameIsKeptUnlessTakenOverAndSurvivesTheOldListenersClo
     EXPECT_EQ(second, 1) << "the older listener's close removed the newer one's socket";
 }
 
+// A newer instance in a process of its own: takes the name over and listens until it is killed, which leaves its
+// socket dead behind.
+VD_CHILD_WORK(NewerInstanceUntilKilled)
+{
+    InstanceChannelServer newer([](const InstanceRequest&) { return true; });
+    if (!newer.Create(wxString::FromUTF8(args.at(0)), InstanceChannelServer::LiveName::TakeOver))
+        return 1;
+    vdtest::TellStarted();
+    for (;;)
+        ::pause();
+}
+
+namespace {
+
+// Sends until a listener takes the request, for a bounded while: true when one did.
+bool ReachedWithin(const wxString& service, std::chrono::seconds bound)
+{
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (!SendToRunningInstance(service, {kIPCAddSession, "/", {}}))
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return true;
+}
+
+// An instance listening on a name of its own, counting the requests it takes; a newer one may take the name over.
+struct OlderListener {
+    TempDir dir;
+    const std::string path = (dir / "svc").string();
+    const wxString service = wxString::FromUTF8(path);
+    std::atomic<int> taken{0};
+    InstanceChannelServer server{[this](const InstanceRequest&) { return ++taken > 0; }};
+};
+
+} // namespace
+
 // An instance whose name a newer one took over gets it back once that one is gone: ended (its socket removed) or
 // killed (its socket left dead behind).
 TEST(InstanceChannel, AnOlderListenerTakesItsNameBackWhenTheNewerOneIsGone)
 {
-    const struct {
-        const char* how;
-        bool leavesDeadSocket;
-    } cases[] = {{"ended", false}, {"killed", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.how);
-        TempDir dir;
-        const std::string path = (dir / "svc").string();
-        const wxString service = wxString::FromUTF8(path);
-        std::atomic<int> older{0};
-        InstanceChannelServer first([&](const InstanceRequest&) { return ++older > 0; });
-        ASSERT_TRUE(first.Create(service));
-        {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "ended");
+        OlderListener older;
+        const wxString& service = older.service;
+        ASSERT_TRUE(older.server.Create(service));
+        if (killed) {
+            vdtest::RunningChild newer(NewerInstanceUntilKilled, {older.path});
+            ASSERT_TRUE(newer.WaitForStart());
+            ASSERT_TRUE(newer.Kill());
+        } else {
             InstanceChannelServer newer([](const InstanceRequest&) { return true; });
             ASSERT_TRUE(newer.Create(service, InstanceChannelServer::LiveName::TakeOver));
             EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
-            EXPECT_EQ(older, 0);
+            EXPECT_EQ(older.taken, 0);
         }
-        if (c.leavesDeadSocket) {
-            const int fd = BoundSocket(path);
-            ASSERT_GE(fd, 0);
-            ::close(fd); // nobody listens: stale
-        }
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!IsInstanceListening(service) && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
-        EXPECT_EQ(older, 1) << "the older listener did not take its name back";
+        ASSERT_TRUE(ReachedWithin(service, std::chrono::seconds(20)));
+        EXPECT_EQ(older.taken, 1) << "the older listener did not take its name back";
     }
+}
+
+// An idle older listener leaves a live newer one alone: it looks at the name when the name changes, not again and
+// again while nothing happens. Once the newer one is gone it takes the name back.
+TEST(InstanceChannel, AnIdleOlderListenerDoesNotKeepCallingTheNewerOne)
+{
+    OlderListener older;
+    const std::string& path = older.path;
+    ASSERT_TRUE(older.server.Create(older.service));
+    // A newer listener that counts its callers: it takes the name in its turn, as a start does.
+    int newer = -1;
+    {
+        const NameTurn turn(older.service);
+        ASSERT_TRUE(turn.Held());
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+        newer = BoundSocket(path);
+    }
+    ASSERT_GE(newer, 0);
+    ASSERT_EQ(::listen(newer, kIPCListenBacklog), 0);
+    // Idle for a few seconds: at most the one look that the takeover itself set off.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    int callers = 0;
+    ASSERT_EQ(::fcntl(newer, F_SETFL, O_NONBLOCK), 0);
+    for (int fd; (fd = ::accept(newer, nullptr, nullptr)) >= 0; ++callers)
+        ::close(fd);
+    EXPECT_LE(callers, 1) << "the idle older listener called the newer one again and again";
+
+    ::close(newer);
+    ::unlink(path.c_str()); // as the newer one's close does
+    ASSERT_TRUE(ReachedWithin(older.service, std::chrono::seconds(20)));
+    EXPECT_EQ(older.taken, 1);
+}
+
+// Out of file descriptors, nobody can tell whether the listener at the name is live: a start neither binds nor
+// removes the name, and an older listener's close leaves the newer one's socket where it is.
+TEST(InstanceChannel, WithNoDescriptorsLeftALiveNameIsKept)
+{
+    TempDir dir;
+    const std::string path = (dir / "svc").string();
+    const wxString service = wxString::FromUTF8(path);
+    auto older = std::make_unique<InstanceChannelServer>([](const InstanceRequest&) { return true; });
+    ASSERT_TRUE(older->Create(service));
+    std::atomic<int> newest{0};
+    InstanceChannelServer live([&](const InstanceRequest&) { return ++newest > 0; });
+    ASSERT_TRUE(live.Create(service, InstanceChannelServer::LiveName::TakeOver));
+    struct stat before {};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+    InstanceChannelServer start([](const InstanceRequest&) { return true; });
+    {
+        const vdtest::NoDescriptorsLeft full;
+        ASSERT_TRUE(full.Full());
+        EXPECT_FALSE(start.Create(service, InstanceChannelServer::LiveName::Keep));
+        older.reset();
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0) << "the live listener's socket was removed";
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the live listener's socket was replaced";
+    EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+    EXPECT_EQ(newest, 1);
+}
+
+// A process stopped while it holds the name's turn: starts and closes go on without it, and still end with one
+// listener on the name that every later request reaches.
+VD_CHILD_WORK(HoldTheNamesTurnStopped)
+{
+    const NameTurn turn(wxString::FromUTF8(args.at(0)));
+    if (!turn.Held())
+        return 1;
+    vdtest::TellStarted();
+    ::raise(SIGSTOP);
+    for (;;)
+        ::pause();
+}
+
+TEST(InstanceChannel, AStoppedTurnHolderLeavesOneListenerOnTheName)
+{
+    TempDir dir;
+    const std::string path = (dir / "svc").string();
+    const wxString service = wxString::FromUTF8(path);
+    {
+        const int fd = BoundSocket(path);
+        ASSERT_GE(fd, 0);
+        ::close(fd); // nobody listens: stale
+    }
+    vdtest::RunningChild holder(HoldTheNamesTurnStopped, {path});
+    ASSERT_TRUE(holder.WaitForStart());
+    std::atomic<int> first{0};
+    auto running = std::make_unique<InstanceChannelServer>([&](const InstanceRequest&) { return ++first > 0; });
+    ASSERT_TRUE(running->Create(service)) << "a stale name is free even while the turn cannot be had";
+    InstanceChannelServer later([](const InstanceRequest&) { return true; });
+    EXPECT_FALSE(later.Create(service, InstanceChannelServer::LiveName::Keep)) << "two listeners bound one name";
+    EXPECT_TRUE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+    EXPECT_EQ(first, 1);
+    running.reset();
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the closing listener left its socket behind";
+    EXPECT_TRUE(later.Create(service, InstanceChannelServer::LiveName::Keep));
+    EXPECT_TRUE(holder.Kill());
 }
 
 // Starts that find the name stale at the same moment: one binds it, every other finds it live and keeps it.

@@ -163,6 +163,36 @@ TEST_F(ConfigStoreTest, ChangedValuesSurviveARestartAndOnlyTheyAreAdded)
     EXPECT_FALSE(cfg->IgnoreCaseInTextCompare());
 }
 
+// Another instance (its options dialog, or a hand edit) may write the files while this one runs: this one's saves,
+// and its exit's, write what it changed itself and keep the rest as the other wrote it, never its stale copy.
+TEST_F(ConfigStoreTest, SavesKeepWhatAnotherProcessWroteToSettingsThisStoreLeftAlone)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetShowTabs(true);
+    cfg->Flush();
+    const auto otherWrites = [](const std::filesystem::path& file, const std::string& section) {
+        std::ofstream(file, std::ios::app) << section;
+    };
+    otherWrites(MainFile(), "[Settings]\nAllowMultipleInstance=false\nTabStopValue=5\n");
+    otherWrites(VolatileFile(), "[Find/Replace]\nHex Find Match Case=true\n");
+    cfg->SetTabStopValue(8);            // changed here as well: this instance's change wins
+    cfg->SetAllowMultipleInstance(true); // set to what it was (an options dialog's OK): no change of its own
+    ASSERT_TRUE(cfg->Flush());
+    EXPECT_FALSE(cfg->AllowMultipleInstance()) << "the running store keeps its stale value";
+    EXPECT_TRUE(cfg->HexFindMatchCase());
+
+    otherWrites(MainFile(), "[Settings]\nShowTabs=false\n");
+    vdConfig::Cleanup(); // the exit's write
+    const Entries main = MainEntries();
+    EXPECT_EQ(main.at("Settings/AllowMultipleInstance"), "false");
+    EXPECT_EQ(main.at("Settings/TabStopValue"), "8");
+    EXPECT_EQ(main.at("Settings/ShowTabs"), "false");
+    EXPECT_EQ(VolatileEntries().at("Find/Replace/Hex Find Match Case"), "true");
+    cfg = vdConfig::Instance();
+    EXPECT_FALSE(cfg->AllowMultipleInstance());
+    EXPECT_FALSE(cfg->ShowTabs());
+}
+
 // Names in the files compare without case, so a hand-edited file or one of an older release that spelled a
 // section or key in another case still sets the setting, and a save keeps the file's spelling.
 TEST_F(ConfigStoreTest, SettingsAreReadWhateverTheCaseOfTheirNames)
@@ -570,7 +600,8 @@ TEST_F(ConfigStoreTest, AFlushWithNothingChangedLeavesTheFilesAlone)
     }
     ASSERT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
     cfg->Flush();
-    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "5");
+    EXPECT_EQ(cfg->TabStopValue(), 7) << "the other program's change went unseen";
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
 
     // A real change is written, and so is a file someone else changed or removed in the meantime. Against the
     // file just before: the one written back above freed `main`, which the next new file may take again.
