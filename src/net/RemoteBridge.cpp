@@ -181,7 +181,19 @@ wxString RemoteBridge::RemotePathOf(const wxString& url) { return korta::Unescap
 wxString RemoteBridge::AddressPathOf(const wxString& url)
 {
     size_t begin = 0, end = 0;
-    return AddressPathSpan(url, begin, end) ? url.Mid(begin, end - begin) : wxString();
+    if (!AddressPathSpan(url, begin, end))
+        return wxString();
+    // A folder side names an entry listed in bytes that are not UTF-8 by those bytes kept (U+DC00 plus the byte,
+    // as a folder scan reads a local name): in an address each is that byte escaped.
+    wxString path;
+    for (const wxUniChar c : url.Mid(begin, end - begin)) {
+        const wxUint32 code = c.GetValue();
+        if (code >= 0xDC80 && code <= 0xDCFF)
+            path += wxString::Format("%%%02X", static_cast<unsigned>(code - 0xDC00));
+        else
+            path += c;
+    }
+    return path;
 }
 
 wxString RemoteBridge::RemoteFolderOf(const wxString& url)

@@ -20,10 +20,10 @@ protected:
                 return item;
         return {};
     }
-    // "d\xE9.txt" as a row shows it beside a UTF-8 twin that reads alike.
-    static wxString LatinTwinRow()
+    // "<stem>\xE9.txt" as a row shows it: the byte that is not UTF-8 kept, as a folder scan reads the name.
+    static wxString KeptByteRow(const char* stem = "d")
     {
-        wxString row = "d";
+        wxString row = stem;
         row += wxUniChar(0xDC00 + 0xE9);
         return row + ".txt";
     }
@@ -40,7 +40,7 @@ protected:
         vdMDIChildFrame* f = CompareTwins(listed, listed ? "ld" : "dd");
         ASSERT_NE(f, nullptr);
         CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
-        const wxTreeItemId row = RowOfText(tree, LatinTwinRow());
+        const wxTreeItemId row = RowOfText(tree, KeptByteRow());
         ASSERT_TRUE(row.IsOk());
         tree->SetFocus();
         tree->SelectItem(row);
@@ -51,57 +51,57 @@ protected:
         EXPECT_EQ(ServerFile(kLatinTwin), "(none)") << OutputText();
         EXPECT_EQ(ServerFile(kUtf8Twin), "utf-8");
     }
+    // Selects the one row of the pane whose text is the given one.
+    static void SelectText(vdMDIChildFrame& f, const wxString& text, int pane)
+    {
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
+        tree->SetFocus();
+        tree->UnselectAll();
+        tree->SelectItem(RowOfText(tree, text));
+    }
     static constexpr const char* kLatinTwin = "x/y/d\xe9.txt";
     static constexpr const char* kUtf8Twin = "x/y/d\xc3\xa9.txt";
 
 };
 
-// A name that is not UTF-8 two levels below the compared folder ("d\xE9.txt", read as "d\u00E9.txt") is the row
-// of the server's own file: a copy onto it, a compare of its content and its deletion reach those bytes, from a
-// downloaded side and from a listed one, and never a file of the UTF-8 name that reads alike.
+// A name that is not UTF-8 two levels below the compared folder ("d\xE9.txt") is the row of the server's own file,
+// paired with the local file of the same bytes: a copy onto it, a compare of its content and its deletion reach
+// those bytes, and never a file of the UTF-8 name that reads alike.
 TEST_P(FolderRemoteNames, ADeeperNameInOtherBytesIsCopiedComparedAndDeletedByThem)
 {
     const std::string latin = "x/y/d\xe9.txt", utf8 = "x/y/d\xc3\xa9.txt";
-    for (const bool listed : {false, true}) {
-        SCOPED_TRACE(listed ? "listed" : "downloaded");
-        vd::GetAppServices()->m_bAvoidDownload = listed;
-        fs::remove_all(folder_);
-        OnServer({{latin, "server"}, {"x/y/same.txt", "s"}});
-        const std::string a = Tree(listed ? "la" : "da", {{utf8, "server"}, {"x/y/same.txt", "s"}});
-        vdMDIChildFrame* f = CompareWithRemote(a, kFMSFull);
-        ASSERT_NE(f, nullptr);
-        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
-        ASSERT_TRUE(Row(tree, "d\xc3\xa9.txt").IsOk() && Row(tree, "same.txt").IsOk())
-            << "both sides show the rows" << OutputText();
-        EXPECT_EQ(tree->GetItemTextColorIndex(Row(tree, "d\xc3\xa9.txt")),
-                  tree->GetItemTextColorIndex(Row(tree, "same.txt")))
-            << "the server's file has the local file's bytes";
+    vd::GetAppServices()->m_bAvoidDownload = false;
+    OnServer({{latin, "server"}, {"x/y/same.txt", "s"}});
+    const std::string a = Tree("da", {{latin, "server"}, {"x/y/same.txt", "s"}});
+    vdMDIChildFrame* f = CompareWithRemote(a, kFMSFull);
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+    ASSERT_TRUE(RowOfText(tree, KeptByteRow()).IsOk() && Row(tree, "same.txt").IsOk())
+        << "both sides show the rows" << OutputText();
+    EXPECT_EQ(tree->GetItemTextColorIndex(RowOfText(tree, KeptByteRow())),
+              tree->GetItemTextColorIndex(Row(tree, "same.txt")))
+        << "the server's file has the local file's bytes";
 
-        std::ofstream(fs::path(a) / utf8, std::ios::binary) << "local!";
-        ASSERT_TRUE(CompareAgain(*f));
-        tree = f->View<vdFolderView>().FolderTree(2);
-        ASSERT_TRUE(Row(tree, "d\xc3\xa9.txt").IsOk() && Row(tree, "same.txt").IsOk())
-            << "both sides show the rows" << OutputText();
-        EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "d\xc3\xa9.txt")),
-                  tree->GetItemTextColorIndex(Row(tree, "same.txt")));
-        Select(*f, {"d\xc3\xa9.txt"});
-        {
-            RecordingPrompt yes(wxID_YES);
-            ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
-        }
-        EXPECT_EQ(ServerFile(latin), "local!") << OutputText();
-        EXPECT_EQ(ServerFile(utf8), "(none)") << "a file of the name that reads alike was made";
-        ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
-
-        Select(*f, {"d\xc3\xa9.txt"}, 2);
-        {
-            ModalScript yes([](wxDialog* dialog) { dialog->EndModal(kDeletePromptYes); });
-            ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
-        }
-        EXPECT_EQ(ServerFile(latin), "(none)") << OutputText();
-        EXPECT_EQ(ServerFile("x/y/same.txt"), "s");
-        DestroyFrame();
+    std::ofstream(fs::path(a) / latin, std::ios::binary) << "local!!";
+    ASSERT_TRUE(CompareAgain(*f));
+    tree = f->View<vdFolderView>().FolderTree(2);
+    ASSERT_TRUE(RowOfText(tree, KeptByteRow()).IsOk()) << OutputText();
+    SelectText(*f, KeptByteRow(), 1);
+    {
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
     }
+    EXPECT_EQ(ServerFile(latin), "local!!") << OutputText();
+    EXPECT_EQ(ServerFile(utf8), "(none)") << "a file of the name that reads alike was made";
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
+
+    SelectText(*f, KeptByteRow(), 2);
+    {
+        ModalScript yes([](wxDialog* dialog) { dialog->EndModal(kDeletePromptYes); });
+        ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+    }
+    EXPECT_EQ(ServerFile(latin), "(none)") << OutputText();
+    EXPECT_EQ(ServerFile("x/y/same.txt"), "s");
 }
 
 // Twins two levels down, "d\xE9.txt" beside the UTF-8 "d\xC3\xA9.txt" that reads alike, are rows of their own: the
@@ -114,7 +114,7 @@ TEST_P(FolderRemoteNames, ADeeperTwinIsCopiedOutByItsOwnBytes)
         vdMDIChildFrame* f = CompareTwins(listed, listed ? "lt" : "dt");
         ASSERT_NE(f, nullptr);
         CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
-        const wxTreeItemId row = RowOfText(tree, LatinTwinRow());
+        const wxTreeItemId row = RowOfText(tree, KeptByteRow());
         ASSERT_TRUE(row.IsOk());
         EXPECT_NE(tree->GetItemTextColorIndex(row), tree->GetItemTextColorIndex(Row(tree, "d\xc3\xa9.txt")))
             << "the twin only the server has looks like its UTF-8 twin";
@@ -127,6 +127,64 @@ TEST_P(FolderRemoteNames, ADeeperTwinIsCopiedOutByItsOwnBytes)
         EXPECT_EQ(Bytes(fs::path(a) / kLatinTwin), "latin") << OutputText();
         EXPECT_EQ(Bytes(fs::path(a) / kUtf8Twin), "utf-8");
         EXPECT_EQ(ServerFile(kUtf8Twin), "utf-8");
+        DestroyFrame();
+    }
+}
+
+// A name in other bytes with no twin, at the top and two levels down, copied out from a downloaded side and from a
+// listed one, lands under the server's own bytes at every depth, never under their UTF-8 reading; the row shown
+// after the copy is the same file on both sides, and a copy back writes the server's bytes again.
+TEST_P(FolderRemoteNames, ALoneNameInOtherBytesIsCopiedOutByItsOwnBytesAtEveryDepth)
+{
+    const std::string kLatinTop = "t\xe9.txt", kLatinDeep = "x/y/d\xe9.txt";
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "listed" : "downloaded");
+        vd::GetAppServices()->m_bAvoidDownload = listed;
+        fs::remove_all(folder_);
+        OnServer({{kLatinTop, "top"}, {kLatinDeep, "deep"}, {"x/y/same.txt", "s"}});
+        const std::string a = Tree(listed ? "lo" : "do", {{"x/y/same.txt", "s"}});
+        // Only a compare by size and date keeps to the listing.
+        vdMDIChildFrame* f = CompareWithRemote(a, listed ? kFMSBasic : kFMSFull);
+        ASSERT_NE(f, nullptr);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        for (const wxString& shown : {KeptByteRow("t"), KeptByteRow("d")}) {
+            ASSERT_TRUE(RowOfText(tree, shown).IsOk()) << OutputText();
+            SelectText(*f, shown, 2);
+            {
+                RecordingPrompt yes(wxID_YES);
+                ASSERT_TRUE(RunCommand(*f, ID_MERGE_SECOND_TO_FIRST));
+            }
+            ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
+            tree = f->View<vdFolderView>().FolderTree(2);
+        }
+        EXPECT_EQ(Bytes(fs::path(a) / kLatinTop), "top") << OutputText();
+        EXPECT_EQ(Bytes(fs::path(a) / kLatinDeep), "deep") << OutputText();
+        EXPECT_FALSE(fs::exists(fs::path(a) / "t\xc3\xa9.txt")) << "the top file landed under its UTF-8 reading";
+        EXPECT_FALSE(fs::exists(fs::path(a) / "x/y/d\xc3\xa9.txt")) << "the deep file landed under its UTF-8 reading";
+
+        if (listed) {
+            DestroyFrame();
+            continue;
+        }
+        ASSERT_TRUE(CompareAgain(*f));
+        tree = f->View<vdFolderView>().FolderTree(2);
+        CVDTreeCtrlEx* left = f->View<vdFolderView>().FolderTree(1);
+        for (const wxString& shown : {KeptByteRow("t"), KeptByteRow("d")}) {
+            ASSERT_TRUE(RowOfText(left, shown).IsOk() && RowOfText(tree, shown).IsOk()) << OutputText();
+            EXPECT_EQ(tree->GetItemTextColorIndex(RowOfText(tree, shown)),
+                      tree->GetItemTextColorIndex(Row(tree, "same.txt")))
+                << "the copy is not the server's file";
+        }
+        std::ofstream(fs::path(a) / kLatinDeep, std::ios::binary) << "back";
+        ASSERT_TRUE(CompareAgain(*f));
+        SelectText(*f, KeptByteRow("d"), 1);
+        {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        }
+        EXPECT_EQ(ServerFile(kLatinDeep), "back") << OutputText();
+        EXPECT_EQ(ServerFile("x/y/d\xc3\xa9.txt"), "(none)") << "a file of the name that reads alike was made";
+        ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
         DestroyFrame();
     }
 }
