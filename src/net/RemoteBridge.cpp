@@ -523,7 +523,7 @@ int RemoteBridge::ChecksumMask(const wxString& accountId, const wxString& path)
 }
 
 bool RemoteBridge::FileSave(int, const wxString& accountId, const wxString& remoteFolder,
-                            const wxString& localFolder, int mode, const FileItemList& items)
+                            const wxString& localFolder, int mode, FileItemList& items)
 {
     if (mode != kUpload && mode != kDelete)
         return false;
@@ -548,11 +548,13 @@ bool RemoteBridge::FileSave(int, const wxString& accountId, const wxString& remo
               answer))
         return false;
     // A batch goes on past an item the server refused: that one is not done, and neither is the batch. A folder
-    // an upload only makes on its way may be there already.
-    for (const korta::FileItem& item : answer.items)
-        if (!item.success && !item.bTryToCreate)
-            return false;
-    return true;
+    // an upload only makes on its way may be there already. The answer holds the items in the order sent.
+    bool all = true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].success = i < answer.items.size() && answer.items[i].success;
+        all = all && (items[i].success || items[i].bTryToCreate);
+    }
+    return all;
 }
 
 bool RemoteBridge::FileOpen(const wxString& accountId, const wxString& address, int mode,
