@@ -90,6 +90,24 @@ bool LocalFolderEntries(const wxString& folder, FileItemList& entries)
     return true;
 }
 
+// The local names of a listing's items: each item's name as text, but for twins (names that read alike, in
+// UTF-8 and in other bytes) the one whose listed bytes are no UTF-8 text takes them as its local name, so that
+// neither download writes over the other. A lone name keeps its text, which the local copy's readers look up.
+std::vector<wxString> LocalNames(const FileItemList& items)
+{
+    std::map<wxString, unsigned> readAlike;
+    for (const FileItem& item : items)
+        ++readAlike[item.name];
+    std::vector<wxString> names;
+    names.reserve(items.size());
+    for (const FileItem& item : items) {
+        const std::string own = item.address.empty() ? std::string() : UnescapeBytes(item.address.AfterLast('/'));
+        const bool ownBytes = readAlike[item.name] > 1 && !own.empty() && own != std::string(item.name.utf8_str());
+        names.push_back(SanitizePathComponent(ownBytes ? korta_util::NativeToPath(own) : item.name));
+    }
+    return names;
+}
+
 // A batch item that a listing gave is named by its own bytes for its turn (FileItem::address); any other by
 // what names the batch.
 class ItemNaming {
@@ -491,6 +509,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
     const wxString remembered = remotePath_;
     const wxString target = remotePath.empty() ? remotePath_ : remotePath;
     FileItemList items = itemList;
+    const std::vector<wxString> localNames = LocalNames(items);
     for (std::size_t at = 0; at < items.size(); ++at) {
         FileItem& item = items[at];
         const ItemNaming named(*this, item);
@@ -505,7 +524,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
             continue;
         const wxString remoteItem =
             BuildPathFromParts(settings_.serverType, target.ToStdWstring(), item.name.ToStdWstring(), folder);
-        const wxString safeName = LocalNameOf(item);
+        const wxString& safeName = localNames[at];
         const wxString localItem = WithSlash(localPath) + safeName;
         if ((file && (flags & kFilterFiles)) || (folder && (flags & kFilterFolders))) {
             if ((flags & kInclude) && !MatchesAny(matchFileSpec, item.name))

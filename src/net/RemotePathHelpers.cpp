@@ -7,7 +7,6 @@
 #include <wx/uri.h>
 
 #include "foundation/paths/HostName.h"
-#include "foundation/paths/NativePath.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
 #include "net/accounts/Account.h"
@@ -110,13 +109,6 @@ void SplitTandemGuardian(const wxString& full, wxString& folder, wxString& name)
 }
 
 } // namespace
-
-wxString LocalNameOf(const FileItem& item)
-{
-    const std::string own = item.address.empty() ? std::string() : UnescapeBytes(item.address.AfterLast('/'));
-    const bool ownBytes = !own.empty() && own != std::string(item.name.utf8_str());
-    return SanitizePathComponent(ownBytes ? korta_util::NativeToPath(own) : item.name);
-}
 
 std::string UnescapeBytes(const wxString& text)
 {

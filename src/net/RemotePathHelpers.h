@@ -5,7 +5,6 @@
 
 #include <wx/string.h>
 
-#include "net/FileItem.h"
 #include "net/RemoteValues.h"
 // The separator, Guardian-path and local-name helpers the two share live with the server paths.
 #include "net/ServerPath.h"
@@ -39,10 +38,6 @@ ProxyType GetIEProxySettings(wxString& host, int& port, wxString& userName, wxSt
 wxString EscapeURL(const wxString& text);
 // "%" and two hex digits (either case) as the byte, every other byte as it is.
 std::string UnescapeBytes(const wxString& text);
-// The name a listed entry's download takes in a local folder: the bytes its listing gave it when they are not the
-// UTF-8 of its text (a name in ISO-8859-1 or raw bytes), else its text; sanitised as one path component. A copy
-// made from the download then carries the server's own name, at every depth, and meets it again when compared.
-wxString LocalNameOf(const FileItem& item);
 // "%" and two hex digits (either case) as the byte; "+" stays. Bytes that are not UTF-8 give the empty text.
 wxString UnescapeURL(const wxString& text);
 // A URL's path with its escapes decoded, each "/" component's bytes read as UTF-8 or, when they are not UTF-8, as

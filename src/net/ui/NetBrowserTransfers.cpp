@@ -10,7 +10,7 @@
 #include "net/NetEvents.h"
 #include "net/ui/EventPayload.h"
 #include "net/NetThreadFileBased.h"
-#include "net/RemotePathHelpers.h"
+#include "net/ServerPath.h"
 #include "net/ui/NetBrowserDialog.h"
 #include "net/ui/RemoteListHelpers.h"
 
@@ -115,7 +115,7 @@ void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
         return;
     // Each item lands under its sanitised name in the local folder, as the batch download writes it.
     const bool overwrites = std::any_of(items.begin(), items.end(), [this](const FileItem& item) {
-        return wxFileName::Exists(wxFileName(localPath_, LocalNameOf(item)).GetFullPath(),
+        return wxFileName::Exists(wxFileName(localPath_, SanitizePathComponent(item.name)).GetFullPath(),
                                   wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
     });
     if (overwrites && !ConfirmReplacing())
