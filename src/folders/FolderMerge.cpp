@@ -184,8 +184,16 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                 _("VD was not able to copy some files. Please look output window for more details.").ToStdWstring(),
                 _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         bool uploaded = true;
+        const std::size_t errorsBefore = m_sMergeStatErrors.length();
         for (int p = 0; p < 3; ++p)
             uploaded = UploadListToFTP(&lists[p], used[p] ? p + 1 : -1, true) && uploaded;
+        // A server that refused what it was sent has not got the copy: that is said where the user copied, with
+        // the items it refused, never left to the output alone.
+        if (!uploaded)
+            vd::GetPrompt().MessageBox((_("Unable to copy file; this file may already exist") + "\n" +
+                                        m_sMergeStatErrors.Mid(errorsBefore).Trim(false))
+                                           .ToStdWstring(),
+                                       _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         if (pParentToUpdate) {
             if (uploaded)
                 m_pParentSession->ParentChanged(pParentToUpdate);

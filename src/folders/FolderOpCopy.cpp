@@ -1,6 +1,7 @@
 // The copies of one file or folder of a folder merge, staged so a failed or stopped copy leaves every target as
 // it was, and the archive tests of merges and deletes.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,18 @@ wxString NotListed(const wxString& sFrom, const wxString& sTo)
     return wxString::Format(_("Cannot copy %s to %s: the copy cannot be listed for the remote server"), sFrom, sTo);
 }
 
+// A file fetched from a server straight to its place takes the compared time of its source, as a local copy
+// does, so that the pair reads as one afterwards.
+void StampFetchedTime(const wxString& sTo, const wxDateTime& dtFrom)
+{
+    const std::string native = Trimmed(sTo);
+    struct stat st {};
+    if (!dtFrom.IsValid() || IsRemoteAddress(sTo) || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    const timespec times[2] = {{vd::folderrow::Seconds(dtFrom), 0}, {vd::folderrow::Seconds(dtFrom), 0}};
+    ::utimensat(AT_FDCWD, native.c_str(), times, 0);
+}
+
 bool IsFolderNative(const std::string& native)
 {
     struct stat st {};
@@ -91,6 +104,7 @@ int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPF
                      pItem_list, iFTPTo, sFTPSepCharFrom, sFTPSepCharTo)) {
         if (RemoteCopyFailed())
             return m_bSyncMode ? 1 : 0;
+        StampFetchedTime(sTo, dtFrom);
     } else {
         wxString why;
         bool copied = false;

@@ -1,6 +1,8 @@
 // The remote side of the folder operation executor: remote names of pane paths, the per-pane lists of items to
 // upload or delete on a server, the fetch of a remote source for a copy, and the one batch request per pane that
 // brings a server in line at the end of a run. Requests go through the main frame's remote operations.
+#include <algorithm>
+
 #include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
@@ -339,9 +341,10 @@ bool CDirMergeD3M::UploadListToFTP(FileItemList* pItem_list, int iFTPTo, bool bM
     vdRemotePaneData data;
     if (!m_pParentSession->RemotePaneData(iFTPTo, data))
         return true;
+    // Only the items the server did not take are told: the others are there.
     auto unsent = [&](const wxString& why) {
         for (const korta::FileItem& item : *pItem_list)
-            if (!item.bTryToCreate)
+            if (!item.bTryToCreate && !item.success)
                 AddError(wxString::Format(bMerge ? _("Not written to the server: %s (%s)")
                                                  : _("Not deleted on the server: %s (%s)"),
                                           item.name, why));
@@ -357,9 +360,14 @@ bool CDirMergeD3M::UploadListToFTP(FileItemList* pItem_list, int iFTPTo, bool bM
     remote.Replace("\\", "/");
     wxString local = WithSlash(data.sLocalDir);
     local.Replace("\\", "/");
-    if (!vd::GetRemoteOperations().FileSave(iFTPTo, data.sAccountID, remote, local,
-                                            bMerge ? vd::RemoteOperations::kUpload : vd::RemoteOperations::kDelete,
-                                            *pItem_list))
-        return unsent(vd::FailedRequestReason());
-    return true;
+    for (korta::FileItem& item : *pItem_list)
+        item.success = false;
+    if (vd::GetRemoteOperations().FileSave(iFTPTo, data.sAccountID, remote, local,
+                                           bMerge ? vd::RemoteOperations::kUpload : vd::RemoteOperations::kDelete,
+                                           *pItem_list))
+        return true;
+    // Some taken and some not: the server was reached and refused the others.
+    const bool someTaken = std::any_of(pItem_list->begin(), pItem_list->end(),
+                                       [](const korta::FileItem& item) { return item.success && !item.bTryToCreate; });
+    return unsent(someTaken ? _("the server refused it") : vd::FailedRequestReason());
 }

@@ -181,7 +181,19 @@ wxString RemoteBridge::RemotePathOf(const wxString& url) { return korta::Unescap
 wxString RemoteBridge::AddressPathOf(const wxString& url)
 {
     size_t begin = 0, end = 0;
-    return AddressPathSpan(url, begin, end) ? url.Mid(begin, end - begin) : wxString();
+    if (!AddressPathSpan(url, begin, end))
+        return wxString();
+    // A folder side names an entry listed in bytes that are not UTF-8 by those bytes kept (U+DC00 plus the byte,
+    // as a folder scan reads a local name): in an address each is that byte escaped.
+    wxString path;
+    for (const wxUniChar c : url.Mid(begin, end - begin)) {
+        const wxUint32 code = c.GetValue();
+        if (code >= 0xDC80 && code <= 0xDCFF)
+            path += wxString::Format("%%%02X", static_cast<unsigned>(code - 0xDC00));
+        else
+            path += c;
+    }
+    return path;
 }
 
 wxString RemoteBridge::RemoteFolderOf(const wxString& url)
@@ -511,7 +523,7 @@ int RemoteBridge::ChecksumMask(const wxString& accountId, const wxString& path)
 }
 
 bool RemoteBridge::FileSave(int, const wxString& accountId, const wxString& remoteFolder,
-                            const wxString& localFolder, int mode, const FileItemList& items)
+                            const wxString& localFolder, int mode, FileItemList& items)
 {
     if (mode != kUpload && mode != kDelete)
         return false;
@@ -536,11 +548,13 @@ bool RemoteBridge::FileSave(int, const wxString& accountId, const wxString& remo
               answer))
         return false;
     // A batch goes on past an item the server refused: that one is not done, and neither is the batch. A folder
-    // an upload only makes on its way may be there already.
-    for (const korta::FileItem& item : answer.items)
-        if (!item.success && !item.bTryToCreate)
-            return false;
-    return true;
+    // an upload only makes on its way may be there already. The answer holds the items in the order sent.
+    bool all = true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].success = i < answer.items.size() && answer.items[i].success;
+        all = all && (items[i].success || items[i].bTryToCreate);
+    }
+    return all;
 }
 
 bool RemoteBridge::FileOpen(const wxString& accountId, const wxString& address, int mode,

@@ -97,7 +97,7 @@ public:
     // The session-free operations the folder side calls.
     int ChecksumMask(const wxString& accountId, const wxString& path) override;
     bool FileSave(int pane, const wxString& accountId, const wxString& remoteFolder, const wxString& localFolder,
-                  int mode, const FileItemList& items) override;
+                  int mode, FileItemList& items) override;
     bool FileOpen(const wxString& accountId, const wxString& address, int mode, const wxString& localTarget,
                   const wxString& ignoreFilter, const wxString& matchFilter, wxString& fetchedPath) override;
     // Worker threads only; waits for each of its requests.

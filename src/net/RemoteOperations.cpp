@@ -15,7 +15,7 @@ namespace {
 class Unavailable final : public RemoteOperations {
 public:
     int ChecksumMask(const wxString&, const wxString&) override { return 0; }
-    bool FileSave(int, const wxString&, const wxString&, const wxString&, int, const FileItemList&) override
+    bool FileSave(int, const wxString&, const wxString&, const wxString&, int, FileItemList&) override
     {
         return false;
     }

@@ -42,9 +42,10 @@ public:
     // offers none or cannot be asked.
     virtual int ChecksumMask(const wxString& accountId, const wxString& path) = 0;
     // One batch request for pane 1..3: kUpload sends the listed items from localFolder into remoteFolder, kDelete
-    // removes them from remoteFolder (folders with everything below them). True when it was carried out.
+    // removes them from remoteFolder (folders with everything below them). True when it was carried out. Each
+    // item's success then says whether the server took it.
     virtual bool FileSave(int pane, const wxString& accountId, const wxString& remoteFolder,
-                          const wxString& localFolder, int mode, const FileItemList& items) = 0;
+                          const wxString& localFolder, int mode, FileItemList& items) = 0;
     // Fetches the remote file or folder at address into localTarget (a folder: a new temporary folder when
     // empty), a folder's entries filtered as the session filters them; fetchedPath is where the item now lies.
     // True when fetched.

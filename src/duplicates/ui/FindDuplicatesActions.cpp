@@ -262,9 +262,10 @@ bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sE
     item.address = vd::RemoteBridge::AddressPathOf(url);
     item.type = korta::FileItemType::File;
     item.bShowProgressDialog = false;
+    FileItemList items{item};
     if (RunRemoteRequest([&] {
             return vd::GetRemoteOperations().FileSave(0, account, folder, wxString(), vd::RemoteOperations::kDelete,
-                                                      FileItemList{item});
+                                                      items);
         }))
         return true;
     sError = vd::FailedRequestReason();

@@ -43,7 +43,7 @@ struct RecordedRequests : vd::RemoteOperations {
     ~RecordedRequests() override { vd::InstallRemoteOperations(nullptr); }
     int ChecksumMask(const wxString&, const wxString&) override { return 0; }
     bool FileSave(int pane, const wxString& account, const wxString& remote, const wxString& local, int mode,
-                  const FileItemList& items) override
+                  FileItemList& items) override
     {
         saves.push_back({pane, mode, account, remote, local, items});
         return answer;

@@ -104,7 +104,7 @@ bool TransferModuleLoaded() { return LibraryMapped(vd::ModulePath("libvd_transfe
 // Stands for an installed remote-file service; answers 7 for every server.
 struct SomeService : vd::RemoteOperations {
     int ChecksumMask(const wxString&, const wxString&) override { return 7; }
-    bool FileSave(int, const wxString&, const wxString&, const wxString&, int, const FileItemList&) override
+    bool FileSave(int, const wxString&, const wxString&, const wxString&, int, FileItemList&) override
     {
         return true;
     }

@@ -528,17 +528,20 @@ TEST_P(RemoteBridgeOn, AFolderAddressedByItsBytesIsTheOneListedFetchedAndChanged
     korta::FileItem sent;
     sent.name = "new.txt";
     sent.remotePath = address;
+    FileItemList sending{sent};
     ASSERT_TRUE(loop_->OnWorker([&] {
         return bridge_->FileSave(2, "ACC", address, wxString::FromUTF8(outgoing.string() + "/"),
-                                 vd::RemoteOperations::kUpload, {sent});
+                                 vd::RemoteOperations::kUpload, sending);
     }));
+    EXPECT_TRUE(sending[0].success) << "the item the server took is not told so";
     EXPECT_EQ(readBytes(latin / "new.txt"), "sent");
     EXPECT_FALSE(fs::exists(utf8 / "new.txt")) << "uploaded into the twin";
     korta::FileItem gone;
     gone.name = "x.txt";
     gone.remotePath = address;
+    FileItemList deleting{gone};
     ASSERT_TRUE(loop_->OnWorker(
-        [&] { return bridge_->FileSave(2, "ACC", address, wxString(), vd::RemoteOperations::kDelete, {gone}); }));
+        [&] { return bridge_->FileSave(2, "ACC", address, wxString(), vd::RemoteOperations::kDelete, deleting); }));
     EXPECT_FALSE(fs::exists(latin / "x.txt"));
     EXPECT_EQ(readBytes(utf8 / "x.txt"), "u") << "deleted from the twin";
 }
@@ -635,7 +638,10 @@ TEST_P(RemoteBridgeOn, ListedTwinsCarryTheirOwnBytesAndARowsRequestReachesItsOwn
         });
         ASSERT_NE(row, entries.end());
         ASSERT_TRUE(loop_->OnWorker(
-            [&] { return bridge_->FileSave(2, "ACC", Url(""), wxString(), vd::RemoteOperations::kDelete, {*row}); }));
+            [&] {
+                FileItemList deleting{*row};
+                return bridge_->FileSave(2, "ACC", Url(""), wxString(), vd::RemoteOperations::kDelete, deleting);
+            }));
         EXPECT_EQ(ServerFolder(), std::vector<std::string>{kept});
         fs::remove(top / kept);
     }

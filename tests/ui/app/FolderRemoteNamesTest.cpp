@@ -20,12 +20,20 @@ protected:
                 return item;
         return {};
     }
-    // "d\xE9.txt" as a row shows it beside a UTF-8 twin that reads alike.
-    static wxString LatinTwinRow()
+    // "<stem>\xE9.txt" as a row shows it: the byte that is not UTF-8 kept, as a folder scan reads the name.
+    static wxString KeptByteRow(const char* stem = "d")
     {
-        wxString row = "d";
+        wxString row = stem;
         row += wxUniChar(0xDC00 + 0xE9);
         return row + ".txt";
+    }
+    // Selects the one row of the pane whose text is the given one.
+    static void SelectText(vdMDIChildFrame& f, const wxString& text, int pane)
+    {
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
+        tree->SetFocus();
+        tree->UnselectAll();
+        tree->SelectItem(RowOfText(tree, text));
     }
     // A session of a local folder holding the UTF-8 twin beside the server's two twins, two levels down.
     vdMDIChildFrame* CompareTwins(bool listed, const std::string& local)
@@ -40,7 +48,7 @@ protected:
         vdMDIChildFrame* f = CompareTwins(listed, listed ? "ld" : "dd");
         ASSERT_NE(f, nullptr);
         CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
-        const wxTreeItemId row = RowOfText(tree, LatinTwinRow());
+        const wxTreeItemId row = RowOfText(tree, KeptByteRow());
         ASSERT_TRUE(row.IsOk());
         tree->SetFocus();
         tree->SelectItem(row);
@@ -114,7 +122,7 @@ TEST_P(FolderRemoteNames, ADeeperTwinIsCopiedOutByItsOwnBytes)
         vdMDIChildFrame* f = CompareTwins(listed, listed ? "lt" : "dt");
         ASSERT_NE(f, nullptr);
         CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
-        const wxTreeItemId row = RowOfText(tree, LatinTwinRow());
+        const wxTreeItemId row = RowOfText(tree, KeptByteRow());
         ASSERT_TRUE(row.IsOk());
         EXPECT_NE(tree->GetItemTextColorIndex(row), tree->GetItemTextColorIndex(Row(tree, "d\xc3\xa9.txt")))
             << "the twin only the server has looks like its UTF-8 twin";
@@ -129,6 +137,32 @@ TEST_P(FolderRemoteNames, ADeeperTwinIsCopiedOutByItsOwnBytes)
         EXPECT_EQ(ServerFile(kUtf8Twin), "utf-8");
         DestroyFrame();
     }
+}
+
+// A lone name in other bytes on a listed side, at the top and two levels down, is the row of its own bytes: copied
+// out, it lands under them at every depth, never under their UTF-8 reading.
+TEST_P(FolderRemoteNames, ALoneListedNameInOtherBytesIsCopiedOutByItsOwnBytesAtEveryDepth)
+{
+    const std::string kLatinTop = "t\xe9.txt", kLatinDeep = "x/y/d\xe9.txt";
+    vd::GetAppServices()->m_bAvoidDownload = true;
+    OnServer({{kLatinTop, "top"}, {kLatinDeep, "deep"}, {"x/y/same.txt", "s"}});
+    const std::string a = Tree("lo", {{"x/y/same.txt", "s"}});
+    // Only a compare by size and date keeps to the listing.
+    vdMDIChildFrame* f = CompareWithRemote(a, kFMSBasic);
+    ASSERT_NE(f, nullptr);
+    for (const wxString& shown : {KeptByteRow("t"), KeptByteRow("d")}) {
+        ASSERT_TRUE(RowOfText(f->View<vdFolderView>().FolderTree(2), shown).IsOk()) << OutputText();
+        SelectText(*f, shown, 2);
+        {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(RunCommand(*f, ID_MERGE_SECOND_TO_FIRST));
+        }
+        ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
+    }
+    EXPECT_EQ(Bytes(fs::path(a) / kLatinTop), "top") << OutputText();
+    EXPECT_EQ(Bytes(fs::path(a) / kLatinDeep), "deep") << OutputText();
+    EXPECT_FALSE(fs::exists(fs::path(a) / "t\xc3\xa9.txt")) << "the top file landed under its UTF-8 reading";
+    EXPECT_FALSE(fs::exists(fs::path(a) / "x/y/d\xc3\xa9.txt")) << "the deep file landed under its UTF-8 reading";
 }
 
 // Deleting that twin's row on the server removes its own bytes, and its UTF-8 twin stays; a session per test, so

@@ -90,6 +90,42 @@ TEST_P(FolderRemoteServer, ACopyBeforeACancelledQuestionStillReachesTheServer)
     EXPECT_EQ(ServerFile("changed.txt"), "three!");
 }
 
+// An upload the server refuses (a file took the place of the folder it goes into, after the compare) is told
+// where the user copied, naming the file, not only in the output, from a downloaded side and a listed one; the
+// server keeps what it had, and a file it did take in the same run is not told as refused.
+TEST_P(FolderRemoteServer, AnUploadTheServerRefusesIsToldWhereTheUserCopied)
+{
+    std::vector<std::pair<std::string, std::string>> local = kLocal;
+    local.back().second = "local deep";
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "listed" : "downloaded");
+        vd::GetAppServices()->m_bAvoidDownload = listed;
+        fs::remove_all(folder_);
+        OnServer(kRemote);
+        vdMDIChildFrame* f = CompareWithRemote(Tree(listed ? "al" : "ad", local), listed ? kFMSBasic : kFMSFull);
+        ASSERT_NE(f, nullptr);
+        fs::remove_all(folder_ / "sub");
+        remote_->Write("sub", "a file");
+        Select(*f, {"deep.txt", "changed.txt"});
+        std::vector<std::wstring> told;
+        {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+            ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
+            told = yes.messages;
+        }
+        const auto refusal = std::find_if(told.begin(), told.end(), [](const std::wstring& m) {
+            return m.find(L"Unable to copy file") != std::wstring::npos;
+        });
+        ASSERT_NE(refusal, told.end()) << "the refused upload was not told; output: " << OutputText();
+        EXPECT_NE(refusal->find(L"sub/deep.txt"), std::wstring::npos) << *refusal;
+        EXPECT_EQ(refusal->find(L"changed.txt"), std::wstring::npos) << "a file the server took is told refused";
+        EXPECT_EQ(ServerFile("sub"), "a file");
+        EXPECT_EQ(ServerFile("changed.txt"), "one");
+        DestroyFrame();
+    }
+}
+
 TEST_P(FolderRemoteServer, AListedSideComparesBySizeAndDateAndACopyIsSentFromIt)
 {
     vd::GetAppServices()->m_bAvoidDownload = true;
