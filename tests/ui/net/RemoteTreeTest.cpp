@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -388,6 +389,70 @@ TEST_P(RemoteTree, OpenFoldersAndTheSelectionStayAcrossAChange)
     EXPECT_EQ(tree_->GetItemText(selected[0]), "z.txt");
     PumpUntil([] { return false; }, std::chrono::seconds(1)); // drawn before the picture is taken
     TakeScreenshot(std::string("remote-tree-kept-open-") + GetParam().name);
+}
+
+// An open folder renamed, removed by someone else or deleted here: only its own row changes. The account keeps
+// its other rows and open folders, the renamed folder stays selected, and nothing says the server went away.
+TEST_P(RemoteTree, AnOpenFolderRenamedOrRemovedChangesOnlyItsOwnRow)
+{
+    ASSERT_TRUE(ShowAsFolderTree());
+    OnServer({{"fa/inner/deep.txt", "d"}, {"fb/y.txt", "y"}, {"fc/z.txt", "z"}, {"fd/w.txt", "w"}, {"top.txt", "t"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "fa"));
+    for (const wxString& name : {"fb", "fc", "fd", "fa"}) {
+        tree_->Expand(Child(*tree_, AccountItem(), name));
+        ASSERT_TRUE(PumpUntil([&] { return !Busy(Child(*tree_, AccountItem(), name)); }));
+    }
+    tree_->Expand(Child(*tree_, Child(*tree_, AccountItem(), "fa"), "inner"));
+    ASSERT_TRUE(Shows(Child(*tree_, Child(*tree_, AccountItem(), "fa"), "inner"), "deep.txt"));
+    const wxTreeItemId fb = Child(*tree_, AccountItem(), "fb");
+    std::set<wxString> seen; // every row the account showed on the way
+    const auto settled = [&](const std::vector<wxString>& rows) {
+        return PumpUntil([&] {
+            for (const wxString& label : Labels(*tree_, AccountItem()))
+                seen.insert(label);
+            return Labels(*tree_, AccountItem()) == rows && !Busy(AccountItem());
+        });
+    };
+    const auto selected = [&] {
+        wxArrayTreeItemIds items;
+        return tree_->GetSelections(items) == 1 ? tree_->GetItemText(items[0]) : wxString();
+    };
+
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "fa")});
+    ASSERT_TRUE(TypeLabel("fz"));
+    ASSERT_TRUE(settled({"fb", "fc", "fd", "fz", "top.txt"})) << Joined(Labels(*tree_, AccountItem()));
+    EXPECT_TRUE(fs::exists(server_->root / "fz/inner/deep.txt"));
+    EXPECT_EQ(selected(), "fz");
+    const wxTreeItemId fz = Child(*tree_, AccountItem(), "fz");
+    EXPECT_TRUE(PumpUntil([&] { return Labels(*tree_, fz) == std::vector<wxString>{"inner"}; }))
+        << "the renamed folder lists under its new name: " << Joined(Labels(*tree_, fz));
+
+    // Gone from the server behind the tree's back, then seen when a change lists the open folders again.
+    fs::remove_all(server_->root / "fc");
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "top.txt")});
+    ASSERT_TRUE(TypeLabel("top2.txt"));
+    ASSERT_TRUE(settled({"fb", "fd", "fz", "top2.txt"})) << Joined(Labels(*tree_, AccountItem()));
+
+    // Deleted here once empty (a folder with entries is refused), while it is still open.
+    const wxTreeItemId fd = Child(*tree_, AccountItem(), "fd");
+    {
+        ModalAnswers yes(wxID_YES);
+        Command(korta::kortaID_NET_CMD_DELETE, {Child(*tree_, fd, "w.txt")});
+    }
+    ASSERT_TRUE(Gone(fd, "w.txt"));
+    ASSERT_TRUE(tree_->IsExpanded(fd));
+    {
+        ModalAnswers yes(wxID_YES);
+        Command(korta::kortaID_NET_CMD_DELETE, {fd});
+    }
+    ASSERT_TRUE(settled({"fb", "fz", "top2.txt"})) << Joined(Labels(*tree_, AccountItem()));
+    EXPECT_FALSE(fs::exists(server_->root / "fd"));
+
+    EXPECT_EQ(Child(*tree_, AccountItem(), "fb"), fb);
+    EXPECT_TRUE(tree_->IsExpanded(fb));
+    EXPECT_EQ(Labels(*tree_, fb), std::vector<wxString>{"y.txt"});
+    EXPECT_EQ(seen.count(_("Error connecting")), 0u);
 }
 
 TEST_P(RemoteTree, TheDisplayTypeSwitchIsStoredAndRelistsAndDisconnectEmptiesTheAccount)
