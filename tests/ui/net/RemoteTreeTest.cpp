@@ -455,6 +455,43 @@ TEST_P(RemoteTree, AnOpenFolderRenamedOrRemovedChangesOnlyItsOwnRow)
     EXPECT_EQ(seen.count(_("Error connecting")), 0u);
 }
 
+// A new folder or file named on the account's row is made in the folder that row shows, not in a folder opened
+// since, and it is made though the listing after a change arrived while it waited for its name.
+TEST_P(RemoteTree, ANewEntryIsMadeWhereItsRowIsThoughAChangeRelistsMeanwhile)
+{
+    ASSERT_TRUE(ShowAsFolderTree());
+    OnServer({{"fa/x.txt", "x"}, {"top.txt", "t"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "fa"));
+    tree_->Expand(Child(*tree_, AccountItem(), "fa"));
+    ASSERT_TRUE(Shows(Child(*tree_, AccountItem(), "fa"), "x.txt")); // the worker now stands in fa
+    const auto entryName = [&](const wxTreeItemId& item) {
+        const auto* data = item.IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(item)) : nullptr;
+        return data ? data->fileItem_.name : wxString();
+    };
+    const struct {
+        int command;
+        const char* renamed; // top.txt's new name, a change whose listing comes while the new row is edited
+        const char* typed;
+        bool folder;
+    } cases[] = {{korta::kortaID_NET_CMD_MKDIR, "top1.txt", "made-dir", true},
+                 {korta::kortaID_NET_CMD_NEW_FILE, "top2.txt", "made.txt", false}};
+    wxString current = "top.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), current)});
+        ASSERT_TRUE(TypeLabel(c.renamed));
+        current = c.renamed;
+        Command(c.command, {AccountItem()});
+        ASSERT_TRUE(PumpUntil([&] { return entryName(Child(*tree_, AccountItem(), c.renamed)) == c.renamed; }));
+        ASSERT_TRUE(TypeLabel(c.typed));
+        ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / c.typed); }));
+        EXPECT_EQ(fs::is_directory(server_->root / c.typed), c.folder);
+        EXPECT_FALSE(fs::exists(server_->root / "fa" / c.typed));
+        EXPECT_TRUE(Listed(AccountItem(), c.typed));
+    }
+}
+
 TEST_P(RemoteTree, TheDisplayTypeSwitchIsStoredAndRelistsAndDisconnectEmptiesTheAccount)
 {
     OnServer({{"f.txt", "f"}});
