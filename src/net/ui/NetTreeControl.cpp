@@ -563,12 +563,14 @@ void NetTreeControl::OnAccountEvent(wxCommandEvent& event)
     const auto payload = korta::TakePayload(event, data);
     if (!data || data->GetEventId() != korta::kortaID_NET_ACCOUNTS_CHANGED)
         return;
-    if (netManager_)
-        netManager_->RequestSaveAccounts();
+    const wxString warning = netManager_ ? netManager_->SaveAppliedAccounts() : wxString();
     accountList_ = std::make_unique<korta::AccountList>(data->GetAccountList());
     DeleteAllItems();
     AddRoot("Remote");
     LoadAccountsToTree();
+    // Told over the reloaded tree, not from inside this handler, which the box's own loop would hold open.
+    if (!warning.empty())
+        CallAfter([warning] { korta::NetAccounts::TellSaveWarning(warning); });
 }
 
 korta::ServerType NetTreeControl::ServerTypeOf(const wxString& accountId) const

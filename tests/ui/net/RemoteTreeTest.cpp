@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -594,6 +595,29 @@ TEST_P(RemoteTree, APasswordNotStoredIsAskedOverTheTreesWindow)
     ASSERT_TRUE(listed) << Joined(Labels(*tree_, asks));
     EXPECT_EQ(typed.shown, 1) << "the password was asked for once";
     EXPECT_EQ(parent, frame_) << "the question stands over the tree's own window";
+}
+
+// The warning that a saved password cannot outlive the run comes once the tree shows the accounts it was told
+// of, not from inside the tree's handling of them.
+TEST_P(RemoteTree, AnUnkeptPasswordIsToldOverTheReloadedTree)
+{
+    struct Watching : RecordingPrompt {
+        std::function<void()> onAsk;
+        int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override
+        {
+            if (onAsk)
+                onAsk();
+            return RecordingPrompt::MessageBox(message, caption, style);
+        }
+    } prompt;
+    bool shown = false;
+    prompt.onAsk = [&] { shown = tree_->GetAccountItem("SAVES").IsOk(); };
+    korta::AccountList list = manager_->GetAccountList();
+    list.Insert(Account("SAVES", "Saves", server_->port));
+    manager_->SetAccountList(list);
+    ASSERT_TRUE(PumpUntil([&] { return prompt.asked > 0; }));
+    EXPECT_TRUE(shown);
+    EXPECT_NE(prompt.messages[0].find(L"password"), std::wstring::npos) << prompt.messages[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTree, testing::ValuesIn(kRemoteCases), CaseName);
