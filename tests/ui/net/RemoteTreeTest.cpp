@@ -388,7 +388,16 @@ TEST_P(RemoteTree, OpenFoldersAndTheSelectionStayAcrossAChange)
     EXPECT_TRUE(fs::exists(server_->root / "top2.txt"));
     ASSERT_EQ(tree_->GetSelections(selected), 1u);
     EXPECT_EQ(tree_->GetItemText(selected[0]), "z.txt");
-    PumpUntil([] { return false; }, std::chrono::seconds(1)); // drawn before the picture is taken
+    // Drawn before the picture is taken: a paint of the tree as it stands now.
+    bool painted = false;
+    const auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    tree_->Bind(wxEVT_PAINT, onPaint);
+    tree_->Refresh();
+    EXPECT_TRUE(PumpUntil([&] { return painted; }));
+    tree_->Unbind(wxEVT_PAINT, onPaint);
     TakeScreenshot(std::string("remote-tree-kept-open-") + GetParam().name);
 }
 
