@@ -65,7 +65,8 @@ bool NetAccounts::SaveAccounts(wxString* failure)
         return false;
     errno = 0;
     const bool saved = store->Save(*accountList_);
-    passwordsUnkept_ = saved && store->PasswordsUnkept();
+    unkeptSecret_ = saved ? store->UnkeptSecret() : wxString();
+    unkeptReason_ = saved ? store->UnkeptReason() : wxString();
     if (saved)
         return true;
     if (failure)
@@ -73,21 +74,27 @@ bool NetAccounts::SaveAccounts(wxString* failure)
     return false;
 }
 
-void NetAccounts::RequestSaveAccounts()
+wxString NetAccounts::SaveAppliedAccounts()
 {
-    {
-        const std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (!SaveAccounts() || !passwordsUnkept_ || toldPasswordsUnkept_)
-            return;
-        toldPasswordsUnkept_ = true;
-    }
-    // Outside the lock: the box waits for the user, and other threads read the list meanwhile.
-    vd::GetPrompt().MessageBox(
-        _("The password could not be saved: no keyring (Secret Service) is running in this desktop session. It is "
-          "kept until the program ends and asked for again at its next start.")
-            .ToStdWstring(),
-        _("Password not saved").ToStdWstring(), wxOK | wxICON_WARNING);
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!SaveAccounts() || unkeptSecret_.empty() || toldPasswordsUnkept_)
+        return {};
+    toldPasswordsUnkept_ = true;
+    const wxString which = unkeptSecret_ == keys::kProxyPassword ? _("The proxy password") : _("The password");
+    return wxString::Format(_("%s could not be saved in the keyring (Secret Service): %s. It is kept until the "
+                              "program ends and asked for again at its next start."),
+                            which, unkeptReason_);
 }
+
+void NetAccounts::TellSaveWarning(const wxString& warning)
+{
+    if (!warning.empty())
+        vd::GetPrompt().MessageBox(warning.ToStdWstring(), _("Password not saved").ToStdWstring(),
+                                   wxOK | wxICON_WARNING);
+}
+
+// The box outside the lock: it waits for the user, and other threads read the list meanwhile.
+void NetAccounts::RequestSaveAccounts() { TellSaveWarning(SaveAppliedAccounts()); }
 
 bool NetAccounts::HasAccountList() const
 {

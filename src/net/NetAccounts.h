@@ -40,8 +40,13 @@ public:
     // Writes the list when it holds changes; false when there is none, nothing changed or the store fails. A
     // store that fails gives "path: the system's reason" in *failure, when given.
     bool SaveAccounts(wxString* failure = nullptr);
-    // SaveAccounts for a window's applied edit; the first time in a run that a saved password could not be kept
-    // (no credential store is running), the user is told so, once.
+    // SaveAccounts for a window's applied edit. The first time in a run that a saved password could not be kept
+    // by the credential store, what the user is to be told: which password and the store's reason; empty
+    // otherwise, and at every later time.
+    wxString SaveAppliedAccounts();
+    // That warning in a box; nothing for an empty one.
+    static void TellSaveWarning(const wxString& warning);
+    // SaveAppliedAccounts, its warning told at once.
     void RequestSaveAccounts();
     bool HasAccountList() const;
     AccountList GetAccountList() const;
@@ -83,7 +88,8 @@ private:
     std::unique_ptr<AccountList> accountList_;
     Question question_;
     EventSink sink_;
-    bool passwordsUnkept_ = false; // by the last save
+    wxString unkeptSecret_; // by the last save: the key of a secret the store did not keep, and why
+    wxString unkeptReason_;
     bool toldPasswordsUnkept_ = false;
 };
 

@@ -171,6 +171,7 @@ public:
     bool LoadAccounts() { return accounts_.LoadAccounts(); }
     bool SaveAccounts(wxString* failure = nullptr) { return accounts_.SaveAccounts(failure); }
     void RequestSaveAccounts() { accounts_.RequestSaveAccounts(); }
+    wxString SaveAppliedAccounts() { return accounts_.SaveAppliedAccounts(); }
     wxString GetAccountStoreDescriptor() const { return accounts_.GetAccountStoreDescriptor(); }
     bool ChangeAccountStore(const wxString& descriptor) { return accounts_.ChangeAccountStore(descriptor); }
     void GetAccountsMatchingURL(const wxString& url, NetAccounts::AccountPairs& matches) const

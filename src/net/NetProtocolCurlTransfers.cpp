@@ -333,8 +333,11 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
         return false;
     ResetProgress();
     name_ = name;
+    // A full path names the file wherever the last listing was, as for a new folder.
+    const bool full = IsSftp() ? name.StartsWith("/") : IsFullFTPPath(settings_.serverType, name);
     fullRemoteFilePath_ =
-        BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false);
+        full ? name
+             : wxString(BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false));
     if (!CommandSafe(fullRemoteFilePath_))
         return false;
     // The empty file would replace one of that name, which the rows shown may have left out.

@@ -229,15 +229,18 @@ bool AccountStoreConfig::Save(AccountList& list)
     if (!file.Open() || !file.Write(bytes.data(), bytes.length()) || !file.Commit(kAccountsFileMode, false))
         return false;
 
-    passwordsUnkept_ = false;
+    unkeptSecret_.clear();
+    unkeptReason_.clear();
     for (const auto& [id, settings] : accounts)
         for (const wchar_t* key : kSecretKeys) {
             const auto it = settings.find(key);
             const bool keep = it != settings.end() && !it->second.empty() &&
                               (key != keys::kPassword || SavesPassword(settings));
-            if (keep)
-                passwordsUnkept_ = !Credentials().Store(id, key, it->second) || passwordsUnkept_;
-            else
+            wxString whyNot;
+            if (keep && !Credentials().Store(id, key, it->second, whyNot) && unkeptSecret_.empty()) {
+                unkeptSecret_ = key;
+                unkeptReason_ = whyNot;
+            } else if (!keep)
                 Credentials().Remove(id, key);
         }
     for (const wxString& id : list.GetErasedList())

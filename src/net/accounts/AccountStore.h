@@ -25,13 +25,16 @@ public:
     // Stores the list's accounts, replacing what was stored.
     virtual bool Save(AccountList& list) = 0;
     bool Shared() const { return shared_; }
-    // Whether the last Save was asked to keep a password the credential store did not take (none is running):
-    // the run keeps it, and it is asked for again after a restart.
-    bool PasswordsUnkept() const { return passwordsUnkept_; }
+    // The first secret the last Save was asked to keep and the credential store did not take (the run keeps it,
+    // and it is asked for again after a restart): its setting key, empty when all were kept, and the store's
+    // reason.
+    const wxString& UnkeptSecret() const { return unkeptSecret_; }
+    const wxString& UnkeptReason() const { return unkeptReason_; }
 
 protected:
     bool shared_;
-    bool passwordsUnkept_ = false;
+    wxString unkeptSecret_;
+    wxString unkeptReason_;
 };
 
 class AccountStoreConfig : public AccountStore {

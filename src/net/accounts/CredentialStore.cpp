@@ -5,6 +5,8 @@
 
 #include <libsecret/secret.h>
 
+#include <wx/intl.h>
+
 namespace korta {
 
 namespace {
@@ -58,11 +60,13 @@ const SecretLibrary& Secrets()
 
 class SecretServiceStore final : public CredentialStore {
 public:
-    bool Store(const wxString& accountId, const wxString& key, const wxString& secret) override
+    bool Store(const wxString& accountId, const wxString& key, const wxString& secret, wxString& whyNot) override
     {
         const SecretLibrary& secrets = Secrets();
-        if (!secrets.Usable())
+        if (!secrets.Usable()) {
+            whyNot = _("no keyring (Secret Service) is running in this desktop session");
             return false;
+        }
         const wxScopedCharBuffer id = accountId.utf8_str();
         const wxScopedCharBuffer name = key.utf8_str();
         const wxScopedCharBuffer value = secret.utf8_str();
@@ -71,8 +75,13 @@ public:
         const gboolean stored =
             secrets.store(AccountSchema(), SECRET_COLLECTION_DEFAULT, label.utf8_str().data(), value.data(), nullptr,
                           &error, "account-id", id.data(), "key", name.data(), nullptr);
-        if (error)
+        // A locked or refused keyring, or a bus that fails, each says so here.
+        if (error) {
+            whyNot = wxString::FromUTF8(error->message);
             g_error_free(error);
+        } else if (!stored) {
+            whyNot = _("the keyring did not take it");
+        }
         return stored;
     }
 

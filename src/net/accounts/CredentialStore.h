@@ -9,8 +9,9 @@ namespace korta {
 class CredentialStore {
 public:
     virtual ~CredentialStore() = default;
-    // True when the secret is now kept by the store.
-    virtual bool Store(const wxString& accountId, const wxString& key, const wxString& secret) = 0;
+    // True when the secret is now kept by the store; otherwise whyNot says why, in the store's own words when
+    // it gave any.
+    virtual bool Store(const wxString& accountId, const wxString& key, const wxString& secret, wxString& whyNot) = 0;
     // True, with the secret, when the store holds one for the pair.
     virtual bool Lookup(const wxString& accountId, const wxString& key, wxString& secret) = 0;
     virtual void Remove(const wxString& accountId, const wxString& key) = 0;

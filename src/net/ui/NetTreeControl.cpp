@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <wx/dataobj.h>
 #include <wx/dnd.h>
@@ -226,10 +227,11 @@ void NetTreeControl::ShowStatus(const wxTreeItemId& parent, const wxString& acco
 }
 
 bool NetTreeControl::QueueList(const wxString& accountId, const wxString& remotePath, const wxString& name,
-                               bool home)
+                               bool home, const wxString& operationId)
 {
     korta::NetThreadFileBased* thread = GetThread(accountId);
-    return thread && thread->ListStart(remotePath, name, wxEmptyString, registrantId_, NewOperationId(), home, 0, -1,
+    return thread && thread->ListStart(remotePath, name, wxEmptyString, registrantId_,
+                                       operationId.empty() ? NewOperationId() : operationId, home, 0, -1,
                                        korta::NET_USER_DATA_DEFAULT);
 }
 
@@ -280,8 +282,18 @@ void NetTreeControl::OnListResponse(wxCommandEvent& event)
 void NetTreeControl::MergeListing(const NetEventData& data)
 {
     const wxTreeItemId account = GetAccountItem(data.accountId_);
+    const auto relisted = relisting_.find(data.operationId_);
+    const bool openFolder = relisted != relisting_.end();
+    const RelistedFolder folder = openFolder ? relisted->second : RelistedFolder();
+    if (openFolder)
+        relisting_.erase(relisted);
     if (!account.IsOk() || !netManager_)
         return;
+    if (!data.success_ && openFolder) {
+        if (const wxTreeItemId row = FindFolderRow(account, folder.remotePath, folder.name); row.IsOk())
+            Delete(row);
+        return;
+    }
     if (!data.success_) {
         ShowStatus(account, data.accountId_, data.canceled_ ? _("Canceled") : _("Error connecting"), -1);
         return;
@@ -329,52 +341,80 @@ void NetTreeControl::MergeListing(const NetEventData& data)
 
 void NetTreeControl::RefillChildren(const wxTreeItemId& parent, const NetEventData& data, int displayType)
 {
-    FileItemList entries = data.fileItemList_;
-    std::stable_sort(entries.begin(), entries.end(), korta::FileItemSorter(korta::SORT_NAME));
+    // The listing by name, so that each row is matched in one look-up: a folder of many thousand entries is
+    // listed again at every change.
+    std::map<wxString, const FileItem*> listed;
+    for (const FileItem& entry : data.fileItemList_)
+        listed.emplace(entry.name, &entry);
     // The rows of this same folder that the new listing still has keep their place: with it their open folders
-    // below, and the selection. Every other row goes.
+    // below, and the selection. A new row still waiting for its name stays, with its label editor. Every other
+    // row goes.
     std::map<wxString, wxTreeItemId> kept;
     std::vector<wxTreeItemId> gone;
+    bool pending = false;
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie)) {
         const NetTreeItemData* old = DataOf(child);
+        if (old && (old->fileItem_.newDir || old->fileItem_.newFile)) {
+            pending = true;
+            continue;
+        }
         const wxString label = GetItemText(child);
-        const auto listed = std::find_if(entries.begin(), entries.end(), [&](const FileItem& e) { return e.name == label; });
-        const bool keep = old && korta::IsEntryKind(old->fileItem_.type) && !old->fileItem_.newDir &&
-                          !old->fileItem_.newFile && old->fileItem_.remotePath == data.remotePath_ &&
-                          listed != entries.end() && IsFolderKind(listed->type) == IsFolderKind(old->fileItem_.type);
+        const auto found = listed.find(label);
+        const bool keep = old && korta::IsEntryKind(old->fileItem_.type) && old->fileItem_.remotePath == data.remotePath_ &&
+                          found != listed.end() && IsFolderKind(found->second->type) == IsFolderKind(old->fileItem_.type);
         if (keep && kept.emplace(label, child).second)
             continue;
         gone.push_back(child);
     }
-    for (const wxTreeItemId& item : gone)
-        Delete(item);
-    wxTreeItemId previous;
+    // One by one each removal searches the parent's rows: all of them go at once.
+    if (kept.empty() && !pending)
+        DeleteChildren(parent);
+    else
+        for (const wxTreeItemId& item : gone)
+            Delete(item);
     if (displayType != 1) {
         FileItem up;
         up.name = "..";
         up.remotePath = data.remotePath_;
         up.type = FileItemType::UpDir;
         up.accountId = data.accountId_;
-        previous = InsertItem(parent, 0, data.remotePath_ + " -> ..", korta::ICON_UPDIR, -1,
-                              new NetTreeItemData(up, displayType));
+        AppendItem(parent, data.remotePath_ + " -> ..", korta::ICON_UPDIR, -1, new NetTreeItemData(up, displayType));
     }
-    // The kept rows are in the listing's order already (the same sort made them): the new rows go in between.
-    for (FileItem& entry : entries) {
+    for (const auto& [name, listedEntry] : listed) {
+        FileItem entry = *listedEntry;
         entry.remotePath = data.remotePath_;
         const int image = GetItemImageIndex(entry.type, entry.name);
-        if (const auto at = kept.find(entry.name); at != kept.end()) {
+        if (const auto at = kept.find(name); at != kept.end()) {
             DataOf(at->second)->fileItem_ = entry;
             SetItemImage(at->second, image);
-            previous = at->second;
             continue;
         }
-        auto* row = new NetTreeItemData(entry, displayType);
-        previous = previous.IsOk() ? InsertItem(parent, previous, entry.name, image, -1, row)
-                                   : InsertItem(parent, 0, entry.name, image, -1, row);
-        if (previous.IsOk() && IsFolderKind(entry.type))
-            SetItemHasChildren(previous, true);
+        const bool folder = IsFolderKind(entry.type);
+        const wxTreeItemId row = AppendItem(parent, entry.name, image, -1, new NetTreeItemData(entry, displayType));
+        if (row.IsOk() && folder)
+            SetItemHasChildren(row, true);
     }
+    // A kept row renamed here may stand anywhere: the rows are put in the listing's order once, by OnCompareItems.
+    SortChildren(parent);
+}
+
+int NetTreeControl::OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second)
+{
+    const NetTreeItemData* a = DataOf(first);
+    const NetTreeItemData* b = DataOf(second);
+    // The up-folder row first, the server's entries in their order, rows waiting for their name last.
+    const auto rank = [](const NetTreeItemData* row) {
+        if (!row || !korta::IsEntryKind(row->fileItem_.type))
+            return 0;
+        return row->fileItem_.newDir || row->fileItem_.newFile ? 2 : 1;
+    };
+    if (rank(a) != rank(b))
+        return rank(a) - rank(b);
+    if (rank(a) != 1)
+        return 0;
+    const korta::FileItemSorter before(korta::SORT_NAME);
+    return before(a->fileItem_, b->fileItem_) ? -1 : before(b->fileItem_, a->fileItem_) ? 1 : 0;
 }
 
 void NetTreeControl::OnItemActivated(wxTreeEvent& event)
@@ -472,10 +512,31 @@ void NetTreeControl::RelistKeepingOpen(const wxString& accountId)
             }
         };
         walk(account);
-        for (const wxTreeItemId& folder : open)
-            QueueList(accountId, DataOf(folder)->fileItem_.remotePath, DataOf(folder)->fileItem_.name, false);
+        // By the label: a renamed folder shows its new name at once, the name its listing then finds.
+        for (const wxTreeItemId& folder : open) {
+            const RelistedFolder queued{DataOf(folder)->fileItem_.remotePath, GetItemText(folder)};
+            const wxString operationId = NewOperationId();
+            if (QueueList(accountId, queued.remotePath, queued.name, false, operationId))
+                relisting_.emplace(operationId, queued);
+        }
     }
     QueueList(accountId, accountData->fileItem_.remotePath, accountData->fileItem_.name, false);
+}
+
+wxTreeItemId NetTreeControl::FindFolderRow(const wxTreeItemId& under, const wxString& remotePath,
+                                          const wxString& name) const
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(under, cookie); child.IsOk(); child = GetNextChild(under, cookie)) {
+        const NetTreeItemData* row = DataOf(child);
+        if (!row || !IsFolderKind(row->fileItem_.type))
+            continue;
+        if (row->fileItem_.remotePath == remotePath && GetItemText(child) == name)
+            return child;
+        if (const wxTreeItemId inside = FindFolderRow(child, remotePath, name); inside.IsOk())
+            return inside;
+    }
+    return {};
 }
 
 void NetTreeControl::OnLinkOpenResponse(wxCommandEvent& event)
@@ -502,12 +563,14 @@ void NetTreeControl::OnAccountEvent(wxCommandEvent& event)
     const auto payload = korta::TakePayload(event, data);
     if (!data || data->GetEventId() != korta::kortaID_NET_ACCOUNTS_CHANGED)
         return;
-    if (netManager_)
-        netManager_->RequestSaveAccounts();
+    const wxString warning = netManager_ ? netManager_->SaveAppliedAccounts() : wxString();
     accountList_ = std::make_unique<korta::AccountList>(data->GetAccountList());
     DeleteAllItems();
     AddRoot("Remote");
     LoadAccountsToTree();
+    // Told over the reloaded tree, not from inside this handler, which the box's own loop would hold open.
+    if (!warning.empty())
+        CallAfter([warning] { korta::NetAccounts::TellSaveWarning(warning); });
 }
 
 korta::ServerType NetTreeControl::ServerTypeOf(const wxString& accountId) const

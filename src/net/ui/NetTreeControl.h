@@ -110,9 +110,10 @@ protected:
     wxTreeItemId FirstSelected() const;
     // Replaces the parent's children by one status row.
     void ShowStatus(const wxTreeItemId& parent, const wxString& accountId, const wxString& label, int image);
-    // Queues a listing of the folder (name inside remotePath; both empty: the worker's current folder); false
-    // when no worker can be had.
-    bool QueueList(const wxString& accountId, const wxString& remotePath, const wxString& name, bool home);
+    // Queues a listing of the folder (name inside remotePath; both empty: the worker's current folder) under the
+    // operation id given, or a new one; false when no worker can be had.
+    bool QueueList(const wxString& accountId, const wxString& remotePath, const wxString& name, bool home,
+                   const wxString& operationId = wxString());
     // Shows the status row where the listing will go (the item's own children in a folder tree, the account's
     // otherwise) and queues the listing of the folder the item stands for.
     bool ListItem(const wxTreeItemId& item, const korta::FileItem& entry, bool expandAccount);
@@ -172,14 +173,25 @@ private:
     // Fills the parent with the listing's rows (and the up row where folders are shown one at a time), keeping
     // the rows of the same folder that are still there.
     void RefillChildren(const wxTreeItemId& parent, const korta::NetEventData& data, int displayType);
+    // The order RefillChildren sorts a folder's rows in.
+    int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) override;
     // Lists the account again after a change, leaving its rows, its open folders and the selection in place
     // until each listing fills them.
     void RelistKeepingOpen(const wxString& accountId);
+    // The row of the folder named name inside remotePath, anywhere below under; invalid when none.
+    wxTreeItemId FindFolderRow(const wxTreeItemId& under, const wxString& remotePath, const wxString& name) const;
     void OpenDownloaded(const korta::NetEventData& data);
     // A new folder or file row under the account, waiting for its name.
     void AddNewItem(bool folder);
 
     korta::NetImages* images_ = nullptr;
+    // An open folder a change listed again, by the operation of its listing: when that listing fails (the folder
+    // went, or may no longer be listed) only its row goes, not the account's.
+    struct RelistedFolder {
+        wxString remotePath;
+        wxString name;
+    };
+    std::map<wxString, RelistedFolder> relisting_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetTreeControl);
     wxDECLARE_EVENT_TABLE();

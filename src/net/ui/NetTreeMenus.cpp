@@ -213,7 +213,7 @@ void NetTreeControl::OnCreateRemoteFile(wxCommandEvent&) { AddNewItem(false); }
 void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
 {
     const wxTreeItemId item = event.GetItem();
-    const NetTreeItemData* data = DataOf(item);
+    NetTreeItemData* data = DataOf(item);
     if (!data)
         return;
     const FileItem entry = data->fileItem_;
@@ -222,6 +222,14 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
     const bool plain = cancelled || korta::IsPlainName(text, true);
     if (!plain)
         TellLater(wxString::Format(_("%s is not a name inside this folder."), text));
+    // Names in the item's own folder: a bare name would be taken in the folder the account listed last.
+    const korta::ServerType serverType = ServerTypeOf(entry.accountId);
+    const auto inFolder = [&](const wxString& name) {
+        if (entry.remotePath.empty())
+            return name;
+        return wxString(korta::BuildPathFromParts(serverType, entry.remotePath.ToStdWstring(), name.ToStdWstring(),
+                                                  false));
+    };
     if (entry.newDir || entry.newFile) {
         const wxTreeItemId account = GetAccountItem(entry.accountId);
         if (cancelled || !plain || text == entry.name ||
@@ -232,10 +240,13 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
         }
         if (korta::NetThreadFileBased* thread = GetThread(entry.accountId)) {
             if (entry.newFile)
-                thread->FileCreateStart(text, registrantId_, korta::GenerateUUID());
+                thread->FileCreateStart(inFolder(text), registrantId_, korta::GenerateUUID());
             else
-                thread->FolderCreateStart(text, registrantId_, korta::GenerateUUID());
+                thread->FolderCreateStart(inFolder(text), registrantId_, korta::GenerateUUID());
         }
+        // Named now, the row stands for the entry asked for: the listing after the creation keeps it or drops it.
+        data->fileItem_.name = text;
+        data->fileItem_.newDir = data->fileItem_.newFile = false;
         event.Skip();
         return;
     }
@@ -247,15 +258,7 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
         event.Skip();
         return;
     }
-    // Both names in the item's own folder: a bare name would be taken in the folder the account listed last.
     // Whether the new name is taken the server answers, which a sibling this tree has not listed cannot escape.
-    const korta::ServerType serverType = ServerTypeOf(entry.accountId);
-    const auto inFolder = [&](const wxString& name) {
-        if (entry.remotePath.empty())
-            return name;
-        return wxString(korta::BuildPathFromParts(serverType, entry.remotePath.ToStdWstring(), name.ToStdWstring(),
-                                                  false));
-    };
     if (korta::NetThreadFileBased* thread = GetThread(entry.accountId))
         thread->RenameStart(inFolder(entry.name), inFolder(text), registrantId_, korta::GenerateUUID(),
                             korta::NET_USER_DATA_DEFAULT, entry.address);

@@ -262,6 +262,35 @@ TEST_F(AccountStoreTest, WithoutASecretServicePasswordsStayInMemoryOnly)
     EXPECT_EQ(Load(file).GetAccountDataPtr("A")->count(keys::kPassword), 0u) << "asked for again after a restart";
 }
 
+// A keyring that refuses (locked, or its bus failing) names the secret it did not take and gives its own reason;
+// secrets it took are not reported.
+TEST_F(AccountStoreTest, ASecretTheKeyringRefusesIsNamedWithItsReason)
+{
+    struct Refusing final : CredentialStore {
+        wxString refused; // the key refused
+        bool Store(const wxString&, const wxString& key, const wxString&, wxString& whyNot) override
+        {
+            if (key != refused)
+                return true;
+            whyNot = "the collection is locked";
+            return false;
+        }
+        bool Lookup(const wxString&, const wxString&, wxString&) override { return false; }
+        void Remove(const wxString&, const wxString&) override {}
+    };
+    for (const wxString& refusedKey : {wxString(keys::kPassword), wxString(keys::kProxyPassword), wxString()}) {
+        SCOPED_TRACE(refusedKey.ToStdString());
+        Refusing keyring;
+        keyring.refused = refusedKey;
+        AccountStoreConfig store((tmp / "netaccounts").string(), false, &keyring);
+        AccountList list;
+        list.Insert(AccountSettings("A", {{keys::kPassword, "pw"}, {keys::kProxyPassword, "proxy"}}));
+        ASSERT_TRUE(store.Save(list));
+        EXPECT_EQ(store.UnkeptSecret(), refusedKey);
+        EXPECT_EQ(store.UnkeptReason(), refusedKey.empty() ? wxString() : wxString("the collection is locked"));
+    }
+}
+
 TEST_F(AccountStoreTest, PasswordsLiveInTheSecretService)
 {
     EXPECT_IN_CHILD_PROCESS({
@@ -296,7 +325,8 @@ TEST_F(AccountStoreTest, PasswordsLiveInTheSecretService)
         // An earlier file's hex password loses to the keyring's, and the next save moves it there.
         tmp.write("legacy", "[A]\nPassword=" + korta_util::ToHexString("old").ToStdString() +
                                 "\n[C]\nPassword=" + korta_util::ToHexString("from file").ToStdString() + "\n");
-        ASSERT_TRUE(SystemCredentialStore().Store("A", keys::kPassword, "newer"));
+        wxString whyNot;
+        ASSERT_TRUE(SystemCredentialStore().Store("A", keys::kPassword, "newer", whyNot)) << whyNot;
         const AccountList legacy = Load(tmp / "legacy");
         EXPECT_EQ(legacy.GetAccountDataPtr("A")->at(keys::kPassword), "newer");
         ASSERT_TRUE(Save(tmp / "legacy", legacy));

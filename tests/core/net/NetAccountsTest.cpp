@@ -91,13 +91,29 @@ TEST_F(NetAccountsTest, APasswordNoStoreKeepsIsToldOnce)
     EXPECT_TRUE(prompt.messages.empty());
     apply(AccountSettings("C", {{keys::kAccountName, "saved"}, {keys::kPassword, "pw-saved"}}));
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_NE(prompt.messages[0].find(L"Secret Service"), std::wstring::npos);
+    EXPECT_EQ(prompt.messages[0].rfind(L"The password could not be saved in the keyring (Secret Service): ", 0), 0u)
+        << prompt.messages[0];
     EXPECT_NE(prompt.messages[0].find(L"asked for again"), std::wstring::npos);
     EXPECT_EQ(prompt.messages[0].find(L"pw-saved"), std::wstring::npos);
     apply(AccountSettings("D", {{keys::kAccountName, "saved too"}, {keys::kPassword, "pw-other"}}));
     EXPECT_EQ(prompt.messages.size(), 1u) << "told once a run";
     EXPECT_EQ(readBytes(tmp / "a").find("pw-"), std::string::npos) << "no password in the accounts file";
     EXPECT_EQ(accounts.GetAccountList().GetAccountDataPtr("C")->at(keys::kPassword), "pw-saved") << "the run keeps it";
+}
+
+// A proxy password the store could not keep is told as such.
+TEST_F(NetAccountsTest, AnUnkeptProxyPasswordIsToldAsOne)
+{
+    RecordingPrompt prompt;
+    NetAccounts accounts(Descriptor("a"));
+    ASSERT_TRUE(accounts.LoadAccounts());
+    AccountList edited = accounts.GetAccountList();
+    edited.Insert(AccountSettings("P", {{keys::kAccountName, "proxied"}, {keys::kProxyPassword, "pw-proxy"}}));
+    accounts.SetAccountList(edited);
+    accounts.RequestSaveAccounts();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].rfind(L"The proxy password could not be saved", 0), 0u) << prompt.messages[0];
+    EXPECT_EQ(prompt.messages[0].find(L"pw-proxy"), std::wstring::npos);
 }
 
 TEST_F(NetAccountsTest, SavesOnlyAChangedListAndTellsItsReplacement)

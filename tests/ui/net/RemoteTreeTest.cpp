@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -386,8 +388,118 @@ TEST_P(RemoteTree, OpenFoldersAndTheSelectionStayAcrossAChange)
     EXPECT_TRUE(fs::exists(server_->root / "top2.txt"));
     ASSERT_EQ(tree_->GetSelections(selected), 1u);
     EXPECT_EQ(tree_->GetItemText(selected[0]), "z.txt");
-    PumpUntil([] { return false; }, std::chrono::seconds(1)); // drawn before the picture is taken
+    // Drawn before the picture is taken: a paint of the tree as it stands now.
+    bool painted = false;
+    const auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    tree_->Bind(wxEVT_PAINT, onPaint);
+    tree_->Refresh();
+    EXPECT_TRUE(PumpUntil([&] { return painted; }));
+    tree_->Unbind(wxEVT_PAINT, onPaint);
     TakeScreenshot(std::string("remote-tree-kept-open-") + GetParam().name);
+}
+
+// An open folder renamed, removed by someone else or deleted here: only its own row changes. The account keeps
+// its other rows and open folders, the renamed folder stays selected, and nothing says the server went away.
+TEST_P(RemoteTree, AnOpenFolderRenamedOrRemovedChangesOnlyItsOwnRow)
+{
+    ASSERT_TRUE(ShowAsFolderTree());
+    OnServer({{"fa/inner/deep.txt", "d"}, {"fb/y.txt", "y"}, {"fc/z.txt", "z"}, {"fd/w.txt", "w"}, {"top.txt", "t"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "fa"));
+    for (const wxString& name : {"fb", "fc", "fd", "fa"}) {
+        tree_->Expand(Child(*tree_, AccountItem(), name));
+        ASSERT_TRUE(PumpUntil([&] { return !Busy(Child(*tree_, AccountItem(), name)); }));
+    }
+    tree_->Expand(Child(*tree_, Child(*tree_, AccountItem(), "fa"), "inner"));
+    ASSERT_TRUE(Shows(Child(*tree_, Child(*tree_, AccountItem(), "fa"), "inner"), "deep.txt"));
+    const wxTreeItemId fb = Child(*tree_, AccountItem(), "fb");
+    std::set<wxString> seen; // every row the account showed on the way
+    const auto settled = [&](const std::vector<wxString>& rows) {
+        return PumpUntil([&] {
+            for (const wxString& label : Labels(*tree_, AccountItem()))
+                seen.insert(label);
+            return Labels(*tree_, AccountItem()) == rows && !Busy(AccountItem());
+        });
+    };
+    const auto selected = [&] {
+        wxArrayTreeItemIds items;
+        return tree_->GetSelections(items) == 1 ? tree_->GetItemText(items[0]) : wxString();
+    };
+
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "fa")});
+    ASSERT_TRUE(TypeLabel("fz"));
+    ASSERT_TRUE(settled({"fb", "fc", "fd", "fz", "top.txt"})) << Joined(Labels(*tree_, AccountItem()));
+    EXPECT_TRUE(fs::exists(server_->root / "fz/inner/deep.txt"));
+    EXPECT_EQ(selected(), "fz");
+    const wxTreeItemId fz = Child(*tree_, AccountItem(), "fz");
+    EXPECT_TRUE(PumpUntil([&] { return Labels(*tree_, fz) == std::vector<wxString>{"inner"}; }))
+        << "the renamed folder lists under its new name: " << Joined(Labels(*tree_, fz));
+
+    // Gone from the server behind the tree's back, then seen when a change lists the open folders again.
+    fs::remove_all(server_->root / "fc");
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "top.txt")});
+    ASSERT_TRUE(TypeLabel("top2.txt"));
+    ASSERT_TRUE(settled({"fb", "fd", "fz", "top2.txt"})) << Joined(Labels(*tree_, AccountItem()));
+
+    // Deleted here once empty (a folder with entries is refused), while it is still open.
+    const wxTreeItemId fd = Child(*tree_, AccountItem(), "fd");
+    {
+        ModalAnswers yes(wxID_YES);
+        Command(korta::kortaID_NET_CMD_DELETE, {Child(*tree_, fd, "w.txt")});
+    }
+    ASSERT_TRUE(Gone(fd, "w.txt"));
+    ASSERT_TRUE(tree_->IsExpanded(fd));
+    {
+        ModalAnswers yes(wxID_YES);
+        Command(korta::kortaID_NET_CMD_DELETE, {fd});
+    }
+    ASSERT_TRUE(settled({"fb", "fz", "top2.txt"})) << Joined(Labels(*tree_, AccountItem()));
+    EXPECT_FALSE(fs::exists(server_->root / "fd"));
+
+    EXPECT_EQ(Child(*tree_, AccountItem(), "fb"), fb);
+    EXPECT_TRUE(tree_->IsExpanded(fb));
+    EXPECT_EQ(Labels(*tree_, fb), std::vector<wxString>{"y.txt"});
+    EXPECT_EQ(seen.count(_("Error connecting")), 0u);
+}
+
+// A new folder or file named on the account's row is made in the folder that row shows, not in a folder opened
+// since, and it is made though the listing after a change arrived while it waited for its name.
+TEST_P(RemoteTree, ANewEntryIsMadeWhereItsRowIsThoughAChangeRelistsMeanwhile)
+{
+    ASSERT_TRUE(ShowAsFolderTree());
+    OnServer({{"fa/x.txt", "x"}, {"top.txt", "t"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "fa"));
+    tree_->Expand(Child(*tree_, AccountItem(), "fa"));
+    ASSERT_TRUE(Shows(Child(*tree_, AccountItem(), "fa"), "x.txt")); // the worker now stands in fa
+    const auto entryName = [&](const wxTreeItemId& item) {
+        const auto* data = item.IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(item)) : nullptr;
+        return data ? data->fileItem_.name : wxString();
+    };
+    const struct {
+        int command;
+        const char* renamed; // top.txt's new name, a change whose listing comes while the new row is edited
+        const char* typed;
+        bool folder;
+    } cases[] = {{korta::kortaID_NET_CMD_MKDIR, "top1.txt", "made-dir", true},
+                 {korta::kortaID_NET_CMD_NEW_FILE, "top2.txt", "made.txt", false}};
+    wxString current = "top.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), current)});
+        ASSERT_TRUE(TypeLabel(c.renamed));
+        current = c.renamed;
+        Command(c.command, {AccountItem()});
+        ASSERT_TRUE(PumpUntil([&] { return entryName(Child(*tree_, AccountItem(), c.renamed)) == c.renamed; }));
+        ASSERT_TRUE(TypeLabel(c.typed));
+        ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / c.typed); }));
+        EXPECT_EQ(fs::is_directory(server_->root / c.typed), c.folder);
+        EXPECT_FALSE(fs::exists(server_->root / "fa" / c.typed));
+        EXPECT_TRUE(Listed(AccountItem(), c.typed));
+    }
 }
 
 TEST_P(RemoteTree, TheDisplayTypeSwitchIsStoredAndRelistsAndDisconnectEmptiesTheAccount)
@@ -492,6 +604,29 @@ TEST_P(RemoteTree, APasswordNotStoredIsAskedOverTheTreesWindow)
     ASSERT_TRUE(listed) << Joined(Labels(*tree_, asks));
     EXPECT_EQ(typed.shown, 1) << "the password was asked for once";
     EXPECT_EQ(parent, frame_) << "the question stands over the tree's own window";
+}
+
+// The warning that a saved password cannot outlive the run comes once the tree shows the accounts it was told
+// of, not from inside the tree's handling of them.
+TEST_P(RemoteTree, AnUnkeptPasswordIsToldOverTheReloadedTree)
+{
+    struct Watching : RecordingPrompt {
+        std::function<void()> onAsk;
+        int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override
+        {
+            if (onAsk)
+                onAsk();
+            return RecordingPrompt::MessageBox(message, caption, style);
+        }
+    } prompt;
+    bool shown = false;
+    prompt.onAsk = [&] { shown = tree_->GetAccountItem("SAVES").IsOk(); };
+    korta::AccountList list = manager_->GetAccountList();
+    list.Insert(Account("SAVES", "Saves", server_->port));
+    manager_->SetAccountList(list);
+    ASSERT_TRUE(PumpUntil([&] { return prompt.asked > 0; }));
+    EXPECT_TRUE(shown);
+    EXPECT_NE(prompt.messages[0].find(L"password"), std::wstring::npos) << prompt.messages[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTree, testing::ValuesIn(kRemoteCases), CaseName);
