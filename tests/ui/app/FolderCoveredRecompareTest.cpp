@@ -22,6 +22,13 @@ protected:
         const wxTreeItemId item = tree->GetSelection();
         return item.IsOk() ? tree->GetItemText(item).utf8_string() : std::string("<none>");
     }
+    // gone.txt between two rows, and a sub-folder whose rows an expand-all opens above it.
+    vdMDIChildFrame* OpenWithAFileToLose()
+    {
+        const std::string a = Tree("a", {{"changed.txt", "left"}, {"gone.txt", "1"}, {"sub/in.txt", "1"}, {"zz.txt", "z"}});
+        const std::string b = Tree("b", {{"changed.txt", "right!"}, {"gone.txt", "11"}, {"sub/in.txt", "2"}, {"zz.txt", "z"}});
+        return OpenTrees({a, b});
+    }
 };
 
 TEST_F(FolderCoveredRecompare, ThePickedRowStaysPickedInFrontAndBehindAnotherTab)
@@ -59,13 +66,39 @@ TEST_F(FolderCoveredRecompare, ThePickedRowStaysPickedInFrontAndBehindAnotherTab
     }
 }
 
+// The expand-all's compare of the root, not a re-compare, still drops the rows whose files left the disk since
+// the last compare: nothing shown, selected or picked may keep the freed row (the merge tools' state reads the
+// selection). The row now at the gone row's line is picked in its place: the opened sub-folder's row above it
+// moved changed.txt down to that line.
+TEST_F(FolderCoveredRecompare, ExpandAllLetsGoOfAPickedRowWhoseFilesLeftTheDisk)
+{
+    vdMDIChildFrame* f = OpenWithAFileToLose();
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    Select(*f, {"gone.txt"});
+    Pump();
+    std::filesystem::remove(dir_.path() / "a" / "gone.txt");
+    std::filesystem::remove(dir_.path() / "b" / "gone.txt");
+    ASSERT_FALSE(dm->GetDirResult()->GetReCompare());
+    Command(ID_FOLDER_EXPAND_ALL);
+    ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(f->View<vdFolderView>().FolderTree(2), "in.txt").IsOk(); }));
+    for (int i = 0; i < 5; ++i)
+        Pump();
+    vdFolderView& view = f->View<vdFolderView>();
+    ASSERT_FALSE(Row(view.FolderTree(1), "gone.txt").IsOk());
+    for (int pane = 1; pane <= 2; ++pane)
+        EXPECT_EQ(Picked(*f, pane), "changed.txt") << "pane " << pane;
+    // A refill finds the picked row again by its names, not the freed one.
+    view.FillTree(nullptr);
+    Pump();
+    EXPECT_EQ(Picked(*f), "changed.txt") << "after a refill";
+}
+
 // Rows freed without a compare of the whole tree: the refill after them finds the picked row by its names, and
 // a row gone is picked no more (the next compare reads what was picked, a freed row's names included).
 TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareOrADeleteFreedTheRows)
 {
-    const std::string a = Tree("a", {{"changed.txt", "left"}, {"gone.txt", "1"}, {"sub/in.txt", "1"}});
-    const std::string b = Tree("b", {{"changed.txt", "right!"}, {"gone.txt", "11"}, {"sub/in.txt", "2"}});
-    vdMDIChildFrame* f = OpenTrees({a, b});
+    vdMDIChildFrame* f = OpenWithAFileToLose();
     ASSERT_NE(f, nullptr);
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
 

@@ -1295,10 +1295,10 @@ bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* ro
             if (!names[vd::ZeroBasedOf(side)].EndsWith("/"))
                 names[vd::ZeroBasedOf(side)] += "/";
         }
-    // Rows left to be judged afresh (a stopped compare leaves them so) are freed under the row and made anew:
-    // nothing shown or picked may point at them while the compare runs.
-    CDirResultNew* result = dm.GetDirResult();
-    if (result && result->GetReCompare() && (row->pFirstFile || row->pFirstFolder))
+    // A compare of a row that has rows under it may free them: rows left to be judged afresh (a stopped compare
+    // leaves them so) are made anew, and rows whose files left the disk are dropped. Nothing shown or picked
+    // may point at them while the compare runs.
+    if (row->pFirstFile || row->pFirstFolder)
         LetGoOfRowsMadeAnew();
     if (!dm.GetNestedResult(names[0], names[1], names[2], row))
         return false;
