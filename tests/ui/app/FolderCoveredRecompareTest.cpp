@@ -95,7 +95,8 @@ TEST_F(FolderCoveredRecompare, ExpandAllLetsGoOfAPickedRowWhoseFilesLeftTheDisk)
 }
 
 // Rows freed without a compare of the whole tree: the refill after them finds the picked row by its names, and
-// a row gone is picked no more (the next compare reads what was picked, a freed row's names included).
+// a row gone leaves the pick to the row at its line (the next compare reads what was picked, so no freed row's
+// names may linger).
 TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareOrADeleteFreedTheRows)
 {
     vdMDIChildFrame* f = OpenWithAFileToLose();
@@ -117,7 +118,8 @@ TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareO
     Pump();
     EXPECT_EQ(Picked(*f), "changed.txt") << "and after the next compare";
 
-    // The picked row deleted: no other row takes its place, and the next compare starts from nothing picked.
+    // The picked row deleted: the row that moved up to its line is picked in its place, and stays picked
+    // through the next compare.
     Select(*f, {"gone.txt"});
     Pump();
     {
@@ -128,11 +130,11 @@ TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareO
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !dm->IsInProgress(); }));
     Pump();
     ASSERT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "gone.txt").IsOk());
-    EXPECT_NE(Picked(*f), "gone.txt");
+    EXPECT_EQ(Picked(*f), "zz.txt") << "after the delete";
     f->Compare(0);
     ASSERT_TRUE(WaitForCompare(f));
     Pump();
-    EXPECT_NE(Picked(*f), "gone.txt");
+    EXPECT_EQ(Picked(*f), "zz.txt") << "and after the next compare";
 }
 
 } // namespace
