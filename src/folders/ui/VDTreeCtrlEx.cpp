@@ -329,6 +329,8 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
     m_measuredTexts.clear();
     m_lastMeasured = {};
     m_lastNotedTexts.reset();
+    if (m_pCombo)
+        m_pCombo->LetGoOfEditedRow();
     if (GetRootItem().IsOk())
         DeleteChildren(GetRootItem());
 }
@@ -341,8 +343,6 @@ void CVDTreeCtrlEx::UseColumnsOf(int iCompareMode)
         return;
     // The rows were laid out for the old columns.
     DeleteChildrenItem();
-    if (m_pCombo)
-        m_pCombo->Hide();
     while (GetColumnCount() > 0)
         RemoveColumn(GetColumnCount() - 1);
     m_iCompareMode = iCompareMode;
@@ -653,9 +653,9 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
     m_pCombo->Raise();
 }
 
-void CVDTreeCtrlEx::OnUpdateAfterCombo(wxCommandEvent& event)
+void CVDTreeCtrlEx::OnUpdateAfterCombo(wxCommandEvent& /*event*/)
 {
-    auto* row = static_cast<directory_result_file_data*>(event.GetClientData());
+    directory_result_file_data* row = m_pCombo ? m_pCombo->TakeChangedRow() : nullptr;
     if (row && m_pHost)
         m_pHost->FolderRowActionChanged(m_TreeClassIndex, row);
 }

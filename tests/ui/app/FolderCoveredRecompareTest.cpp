@@ -1,14 +1,18 @@
 // A folder session compared afresh keeps the row the user picked, in front and behind another session's tab:
-// the compare makes its rows anew, and a new row may take the address of the freed one picked.
+// the compare makes its rows anew, and a new row may take the address of the freed one picked; nothing else
+// (the selection, an open action combo) may keep a freed row either.
 #include <gtest/gtest.h>
 
 #include "DeletePromptAnswers.h"
 #include "FolderSessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "commands/FolderMenuIds.h"
+#include "folders/FolderColumns.h"
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
 #include "folders/ui/FolderDeletePrompt.h"
+#include "folders/ui/VDTreeCombo.h"
+#include "folders/ui/VDTreeCtrlEx.h"
 #include "session/SessionDetails.h"
 
 namespace vdtest {
@@ -135,6 +139,45 @@ TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareO
     ASSERT_TRUE(WaitForCompare(f));
     Pump();
     EXPECT_EQ(Picked(*f), "zz.txt") << "and after the next compare";
+}
+
+// A sync pane's action combo left open over a row: the compare afresh frees that row, so the combo hides and a
+// choice made in it afterwards changes nothing (it wrote into the freed row).
+TEST_F(FolderCoveredRecompare, AnOpenActionComboLetsGoOfItsRowWhenTheCompareMakesTheRowsAnew)
+{
+    const std::string a = Tree("a", {{"changed.txt", "newer on the left"}, {"left-only.txt", "L"}, {"m.txt", "1"}});
+    const std::string b = Tree("b", {{"changed.txt", "older"}, {"right-only.txt", "R"}, {"m.txt", "1"}});
+    vdMDIChildFrame* f = Open({"-s", a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
+    const wxTreeItemId item = Row(tree, "left-only.txt");
+    ASSERT_TRUE(item.IsOk());
+    wxRect cell;
+    ASSERT_TRUE(tree->GetCellRect(item, tree->Columns().Find(kColAction)->iNum, cell));
+    const int shown = std::min(cell.GetRight(), tree->GetMainWindow()->GetClientSize().x - 1) - cell.x;
+    ASSERT_GT(shown, 0);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(cell.GetPosition() + wxPoint(shown / 2, cell.height / 2));
+    press.SetEventObject(tree->GetMainWindow());
+    tree->GetMainWindow()->GetEventHandler()->ProcessEvent(press);
+    CVD_TreeCombo* combo = tree->ActionCombo();
+    ASSERT_TRUE(combo && combo->IsShown() && combo->EditedRow());
+
+    Write("a/aaa.txt", "new");
+    f->GetSessionDetails()->GetDirModes()->GetDirResult()->SetReCompare(1);
+    f->Compare(0);
+    ASSERT_TRUE(WaitForCompare(f));
+    Pump();
+    EXPECT_FALSE(combo->IsShown());
+    EXPECT_EQ(combo->EditedRow(), nullptr);
+    ASSERT_TRUE(combo->SetStringSelection("None"));
+    wxCommandEvent chosen(wxEVT_CHOICE, combo->GetId());
+    chosen.SetEventObject(combo);
+    chosen.SetInt(combo->GetSelection());
+    combo->GetEventHandler()->ProcessEvent(chosen);
+    Pump();
+    EXPECT_EQ(combo->TakeChangedRow(), nullptr);
+    EXPECT_TRUE(Row(tree, "aaa.txt").IsOk()) << "the rows made anew are shown";
 }
 
 } // namespace

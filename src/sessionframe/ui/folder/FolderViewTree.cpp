@@ -29,6 +29,7 @@
 #include "folders/FolderRowSort.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/VDTreeCombo.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -208,8 +209,11 @@ void vdFolderView::LetGoOfRowsMadeAnew()
     // The row the user worked on is found again after the compare, or the one at its line.
     m_frame.RememberFocus();
     ClearTree();
-    // The compare may free the rows the selection and a waiting step point at.
+    // The compare may free the rows the selection, a waiting step and the action combos point at.
     m_folderSelection.DeleteSelectedList();
+    for (int n = 1; n <= 3; ++n)
+        if (CVD_TreeCombo* combo = FolderTree(n) ? FolderTree(n)->ActionCombo() : nullptr)
+            combo->LetGoOfRows();
     m_pStepInto = nullptr;
     m_mergeAfterCompare.reset();
 }
