@@ -388,16 +388,17 @@ void CVDTreeCtrlEx::RestoreColumns(const wxString& sLayout)
     FMSSetColumnWidthForAll(-1);
 }
 
-void CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
+bool CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
 {
     if (nPos < 0 || GetColumnCount() == 0)
-        return;
+        return false;
     if (bResetLocked)
         m_columns.ResetLocked(nPos);
     bool locked = false;
-    m_columns.SetWidthInList(nPos, nWidth, &locked);
+    const bool stored = m_columns.SetWidthInList(nPos, nWidth, &locked) != 0;
     if (const stDirTreeColumnData* c = m_columns.AtPosition(nPos))
         kortaTreeListCtrl::SetColumnWidth(nPos, std::max(0, c->iWidth));
+    return stored;
 }
 
 void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)

@@ -1377,8 +1377,9 @@ void vdFolderView::FolderColumnResized(int pane, unsigned int uiColumnID, int iW
         // A column the pane does not show keeps its width.
         if (!tree || !tree->Columns().IsColOn(uiColumnID))
             continue;
-        tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false);
-        tree->Columns().MarkUserSized(uiColumnID);
+        // A column locked there keeps its width, and goes on following the layouts.
+        if (tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false))
+            tree->Columns().MarkUserSized(uiColumnID);
     }
 }
 
