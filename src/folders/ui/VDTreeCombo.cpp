@@ -2,6 +2,7 @@
 #include "folders/ui/VDTreeCombo.h"
 
 #include <cstdint>
+#include <utility>
 
 #include <gtk/gtk.h>
 
@@ -73,6 +74,20 @@ bool CVD_TreeCombo::Show(bool show)
     return true;
 }
 
+directory_result_file_data* CVD_TreeCombo::TakeChangedRow() { return std::exchange(m_pChangedRow, nullptr); }
+
+void CVD_TreeCombo::LetGoOfEditedRow()
+{
+    Hide();
+    m_pFileItem = nullptr;
+}
+
+void CVD_TreeCombo::LetGoOfRows()
+{
+    LetGoOfEditedRow();
+    m_pChangedRow = nullptr;
+}
+
 void CVD_TreeCombo::OnCbnSelchange(wxCommandEvent& /*event*/)
 {
     const int selection = GetSelection();
@@ -94,10 +109,10 @@ void CVD_TreeCombo::OnCbnSelchange(wxCommandEvent& /*event*/)
             row.btActionRight = chosen;
         }
         if ((row.btActionLeft != oldLeft || row.btActionRight != oldRight) && m_pParent) {
-            // Queued: the tree records the changed rule once this handler has returned.
-            auto* update = new wxCommandEvent(vdxEVT_UPDATE_AFTER_COMBO, -1);
-            update->SetClientData(m_pFileItem);
-            m_pParent->GetEventHandler()->QueueEvent(update);
+            // Queued: the tree records the changed rule once this handler has returned. The row stays here, not
+            // in the event, so a compare that frees the rows before the event comes round can drop it.
+            m_pChangedRow = m_pFileItem;
+            m_pParent->GetEventHandler()->QueueEvent(new wxCommandEvent(vdxEVT_UPDATE_AFTER_COMBO, -1));
         }
     }
     Hide();

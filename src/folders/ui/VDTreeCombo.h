@@ -18,7 +18,8 @@ public:
 
     // Fills the three choices of the side, selects the row's current action and shows the combo one rectangle
     // height below rctCombo's top. A null row only records the side.
-    // A choice that changed the row queues vdxEVT_UPDATE_AFTER_COMBO to the parent, the row as client data.
+    // A choice that changed the row queues vdxEVT_UPDATE_AFTER_COMBO to the parent, which takes the row with
+    // TakeChangedRow.
     int ShowComboControl(const wxRect& rctCombo, const wxRect& rctUpdate, directory_result_file_data* pFileItem,
                          int bLeft);
 
@@ -28,6 +29,12 @@ public:
     bool Show(bool show = true) override;
 
     directory_result_file_data* EditedRow() const { return m_pFileItem; }
+    // The row a choice changed, once: null when it was taken, or let go of before its event came round.
+    directory_result_file_data* TakeChangedRow();
+    // The rows' items are deleted: the combo hides, as its cell is gone, and edits no row.
+    void LetGoOfEditedRow();
+    // The rows are about to be freed: no row is edited, and a change waiting for its event is dropped.
+    void LetGoOfRows();
     bool EditsLeft() const { return m_bLeft != 0; }
 
 private:
@@ -35,6 +42,7 @@ private:
 
     wxWindow* m_pParent;
     directory_result_file_data* m_pFileItem = nullptr;
+    directory_result_file_data* m_pChangedRow = nullptr;
     wxRect m_rctUpdate;
     int m_bLeft = 0;
 

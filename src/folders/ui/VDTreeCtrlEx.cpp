@@ -329,6 +329,8 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
     m_measuredTexts.clear();
     m_lastMeasured = {};
     m_lastNotedTexts.reset();
+    if (m_pCombo)
+        m_pCombo->LetGoOfEditedRow();
     if (GetRootItem().IsOk())
         DeleteChildren(GetRootItem());
 }
@@ -341,8 +343,6 @@ void CVDTreeCtrlEx::UseColumnsOf(int iCompareMode)
         return;
     // The rows were laid out for the old columns.
     DeleteChildrenItem();
-    if (m_pCombo)
-        m_pCombo->Hide();
     while (GetColumnCount() > 0)
         RemoveColumn(GetColumnCount() - 1);
     m_iCompareMode = iCompareMode;
@@ -388,16 +388,17 @@ void CVDTreeCtrlEx::RestoreColumns(const wxString& sLayout)
     FMSSetColumnWidthForAll(-1);
 }
 
-void CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
+bool CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
 {
     if (nPos < 0 || GetColumnCount() == 0)
-        return;
+        return false;
     if (bResetLocked)
         m_columns.ResetLocked(nPos);
     bool locked = false;
-    m_columns.SetWidthInList(nPos, nWidth, &locked);
+    const bool stored = m_columns.SetWidthInList(nPos, nWidth, &locked) != 0;
     if (const stDirTreeColumnData* c = m_columns.AtPosition(nPos))
         kortaTreeListCtrl::SetColumnWidth(nPos, std::max(0, c->iWidth));
+    return stored;
 }
 
 void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
@@ -653,9 +654,9 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
     m_pCombo->Raise();
 }
 
-void CVDTreeCtrlEx::OnUpdateAfterCombo(wxCommandEvent& event)
+void CVDTreeCtrlEx::OnUpdateAfterCombo(wxCommandEvent& /*event*/)
 {
-    auto* row = static_cast<directory_result_file_data*>(event.GetClientData());
+    directory_result_file_data* row = m_pCombo ? m_pCombo->TakeChangedRow() : nullptr;
     if (row && m_pHost)
         m_pHost->FolderRowActionChanged(m_TreeClassIndex, row);
 }

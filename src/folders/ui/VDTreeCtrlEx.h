@@ -86,7 +86,8 @@ public:
     void RestoreColumns(const wxString& sLayout);
     // Lays the column widths out over the pane's width (-1: the width it has).
     void FMSSetColumnWidthForAll(int nFrameWidth);
-    void SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked);
+    // Stores and shows a column's width; false when the column is locked and keeps the width it has.
+    bool SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked);
 
     // The drop-down laid over a clicked action cell; hidden while no cell is being edited.
     CVD_TreeCombo* ActionCombo() const { return m_pCombo; }

@@ -818,9 +818,19 @@ TEST_F(FolderCompareCommandLine, ADraggedColumnWidthReachesTheOtherPanesWhenThey
     auto drag = [&](int pane, std::uint32_t id, int width) { DragColumn(*f, pane, id, width); };
     auto width = [&](int pane, std::uint32_t id) { return ColumnWidth(*f, pane, id); };
     f->GetSessionDetails()->SetSyncColWidth(1, -1);
+    // A column locked in one pane refuses the width, and is not taken for one the user sized there: it goes on
+    // following the layouts.
+    CVDTreeCtrlEx* third = f->View<vdFolderView>().FolderTree(3);
+    const int sizePos = third->Columns().Find(kColSize)->iNum, lockedWidth = width(3, kColSize);
+    third->Columns().ToggleLocked(sizePos);
     drag(2, kColSize, 123);
     EXPECT_EQ(width(1, kColSize), 123);
+    EXPECT_EQ(width(3, kColSize), lockedWidth) << "the locked column keeps its width";
+    EXPECT_FALSE(third->Columns().IsUserSized(kColSize));
+    third->Columns().ToggleLocked(sizePos);
+    drag(2, kColSize, 123);
     EXPECT_EQ(width(3, kColSize), 123);
+    EXPECT_TRUE(third->Columns().IsUserSized(kColSize));
     f->View<vdFolderView>().FolderTree(3)->ShowHideColumn(kColDate, false);
     const int hiddenBefore = width(3, kColDate);
     drag(1, kColDate, 140);

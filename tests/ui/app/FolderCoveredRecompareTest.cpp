@@ -1,14 +1,18 @@
 // A folder session compared afresh keeps the row the user picked, in front and behind another session's tab:
-// the compare makes its rows anew, and a new row may take the address of the freed one picked.
+// the compare makes its rows anew, and a new row may take the address of the freed one picked; nothing else
+// (the selection, an open action combo) may keep a freed row either.
 #include <gtest/gtest.h>
 
 #include "DeletePromptAnswers.h"
 #include "FolderSessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "commands/FolderMenuIds.h"
+#include "folders/FolderColumns.h"
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
 #include "folders/ui/FolderDeletePrompt.h"
+#include "folders/ui/VDTreeCombo.h"
+#include "folders/ui/VDTreeCtrlEx.h"
 #include "session/SessionDetails.h"
 
 namespace vdtest {
@@ -21,6 +25,13 @@ protected:
         CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
         const wxTreeItemId item = tree->GetSelection();
         return item.IsOk() ? tree->GetItemText(item).utf8_string() : std::string("<none>");
+    }
+    // gone.txt between two rows, and a sub-folder whose rows an expand-all opens above it.
+    vdMDIChildFrame* OpenWithAFileToLose()
+    {
+        const std::string a = Tree("a", {{"changed.txt", "left"}, {"gone.txt", "1"}, {"sub/in.txt", "1"}, {"zz.txt", "z"}});
+        const std::string b = Tree("b", {{"changed.txt", "right!"}, {"gone.txt", "11"}, {"sub/in.txt", "2"}, {"zz.txt", "z"}});
+        return OpenTrees({a, b});
     }
 };
 
@@ -59,13 +70,40 @@ TEST_F(FolderCoveredRecompare, ThePickedRowStaysPickedInFrontAndBehindAnotherTab
     }
 }
 
+// The expand-all's compare of the root, not a re-compare, still drops the rows whose files left the disk since
+// the last compare: nothing shown, selected or picked may keep the freed row (the merge tools' state reads the
+// selection). The row now at the gone row's line is picked in its place: the opened sub-folder's row above it
+// moved changed.txt down to that line.
+TEST_F(FolderCoveredRecompare, ExpandAllLetsGoOfAPickedRowWhoseFilesLeftTheDisk)
+{
+    vdMDIChildFrame* f = OpenWithAFileToLose();
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    Select(*f, {"gone.txt"});
+    Pump();
+    std::filesystem::remove(dir_.path() / "a" / "gone.txt");
+    std::filesystem::remove(dir_.path() / "b" / "gone.txt");
+    ASSERT_FALSE(dm->GetDirResult()->GetReCompare());
+    Command(ID_FOLDER_EXPAND_ALL);
+    ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(f->View<vdFolderView>().FolderTree(2), "in.txt").IsOk(); }));
+    for (int i = 0; i < 5; ++i)
+        Pump();
+    vdFolderView& view = f->View<vdFolderView>();
+    ASSERT_FALSE(Row(view.FolderTree(1), "gone.txt").IsOk());
+    for (int pane = 1; pane <= 2; ++pane)
+        EXPECT_EQ(Picked(*f, pane), "changed.txt") << "pane " << pane;
+    // A refill finds the picked row again by its names, not the freed one.
+    view.FillTree(nullptr);
+    Pump();
+    EXPECT_EQ(Picked(*f), "changed.txt") << "after a refill";
+}
+
 // Rows freed without a compare of the whole tree: the refill after them finds the picked row by its names, and
-// a row gone is picked no more (the next compare reads what was picked, a freed row's names included).
+// a row gone leaves the pick to the row at its line (the next compare reads what was picked, so no freed row's
+// names may linger).
 TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareOrADeleteFreedTheRows)
 {
-    const std::string a = Tree("a", {{"changed.txt", "left"}, {"gone.txt", "1"}, {"sub/in.txt", "1"}});
-    const std::string b = Tree("b", {{"changed.txt", "right!"}, {"gone.txt", "11"}, {"sub/in.txt", "2"}});
-    vdMDIChildFrame* f = OpenTrees({a, b});
+    vdMDIChildFrame* f = OpenWithAFileToLose();
     ASSERT_NE(f, nullptr);
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
 
@@ -84,7 +122,8 @@ TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareO
     Pump();
     EXPECT_EQ(Picked(*f), "changed.txt") << "and after the next compare";
 
-    // The picked row deleted: no other row takes its place, and the next compare starts from nothing picked.
+    // The picked row deleted: the row that moved up to its line is picked in its place, and stays picked
+    // through the next compare.
     Select(*f, {"gone.txt"});
     Pump();
     {
@@ -95,11 +134,50 @@ TEST_F(FolderCoveredRecompare, ThePickedRowIsFoundByItsNamesAfterANestedCompareO
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !dm->IsInProgress(); }));
     Pump();
     ASSERT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "gone.txt").IsOk());
-    EXPECT_NE(Picked(*f), "gone.txt");
+    EXPECT_EQ(Picked(*f), "zz.txt") << "after the delete";
     f->Compare(0);
     ASSERT_TRUE(WaitForCompare(f));
     Pump();
-    EXPECT_NE(Picked(*f), "gone.txt");
+    EXPECT_EQ(Picked(*f), "zz.txt") << "and after the next compare";
+}
+
+// A sync pane's action combo left open over a row: the compare afresh frees that row, so the combo hides and a
+// choice made in it afterwards changes nothing (it wrote into the freed row).
+TEST_F(FolderCoveredRecompare, AnOpenActionComboLetsGoOfItsRowWhenTheCompareMakesTheRowsAnew)
+{
+    const std::string a = Tree("a", {{"changed.txt", "newer on the left"}, {"left-only.txt", "L"}, {"m.txt", "1"}});
+    const std::string b = Tree("b", {{"changed.txt", "older"}, {"right-only.txt", "R"}, {"m.txt", "1"}});
+    vdMDIChildFrame* f = Open({"-s", a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
+    const wxTreeItemId item = Row(tree, "left-only.txt");
+    ASSERT_TRUE(item.IsOk());
+    wxRect cell;
+    ASSERT_TRUE(tree->GetCellRect(item, tree->Columns().Find(kColAction)->iNum, cell));
+    const int shown = std::min(cell.GetRight(), tree->GetMainWindow()->GetClientSize().x - 1) - cell.x;
+    ASSERT_GT(shown, 0);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(cell.GetPosition() + wxPoint(shown / 2, cell.height / 2));
+    press.SetEventObject(tree->GetMainWindow());
+    tree->GetMainWindow()->GetEventHandler()->ProcessEvent(press);
+    CVD_TreeCombo* combo = tree->ActionCombo();
+    ASSERT_TRUE(combo && combo->IsShown() && combo->EditedRow());
+
+    Write("a/aaa.txt", "new");
+    f->GetSessionDetails()->GetDirModes()->GetDirResult()->SetReCompare(1);
+    f->Compare(0);
+    ASSERT_TRUE(WaitForCompare(f));
+    Pump();
+    EXPECT_FALSE(combo->IsShown());
+    EXPECT_EQ(combo->EditedRow(), nullptr);
+    ASSERT_TRUE(combo->SetStringSelection("None"));
+    wxCommandEvent chosen(wxEVT_CHOICE, combo->GetId());
+    chosen.SetEventObject(combo);
+    chosen.SetInt(combo->GetSelection());
+    combo->GetEventHandler()->ProcessEvent(chosen);
+    Pump();
+    EXPECT_EQ(combo->TakeChangedRow(), nullptr);
+    EXPECT_TRUE(Row(tree, "aaa.txt").IsOk()) << "the rows made anew are shown";
 }
 
 } // namespace

@@ -80,7 +80,7 @@ protected:
         parent_ = new wxWindow(frame_, wxID_ANY);
         parent_->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_UPDATE_AFTER_COMBO), [this](wxCommandEvent& e) {
             EXPECT_EQ(e.GetId(), -1);
-            updates_.push_back(static_cast<directory_result_file_data*>(e.GetClientData()));
+            updates_.push_back(combo_->TakeChangedRow());
         });
         combo_ = new CVD_TreeCombo(parent_, CVD_TreeCombo::kWindowId);
         combo_->Hide();
@@ -322,6 +322,30 @@ TEST_F(ActionCellClicks, OtherCellsAndRowsKeepItHidden)
     trees_[0]->ShowHideColumn(kColAction, false);
     EXPECT_FALSE(left->IsShown()) << "hiding the action column hides the combo";
     EXPECT_TRUE(host_.changed.empty());
+}
+
+// Rows deleted from the pane (every fill deletes them first) leave the combo nothing to edit, and rows about
+// to be freed (a compare that makes them anew) also drop a change whose event has not come round yet.
+TEST_F(ActionCellClicks, RowsLetGoOfLeaveTheComboNothingToChange)
+{
+    CVD_TreeCombo* left = trees_[0]->ActionCombo();
+    const unsigned char leftAction = rows_[0].btActionLeft;
+    Click(1, 0, kColAction);
+    ASSERT_TRUE(left->IsShown());
+    trees_[0]->DeleteChildrenItem();
+    EXPECT_FALSE(left->IsShown());
+    EXPECT_EQ(left->EditedRow(), nullptr);
+    Pick(*left, 2);
+    EXPECT_EQ(rows_[0].btActionLeft, leftAction) << "a choice in a combo whose row is gone writes nothing";
+
+    CVD_TreeCombo* right = trees_[1]->ActionCombo();
+    Click(2, 0, kColAction);
+    ASSERT_TRUE(right->IsShown());
+    Pick(*right, 0);
+    right->LetGoOfRows();
+    Pump();
+    EXPECT_TRUE(host_.changed.empty()) << "no row is handed on once the rows were let go of";
+    EXPECT_EQ(right->TakeChangedRow(), nullptr);
 }
 
 // Placed is not seen: the rows' window has a native window of its own and paints over whatever lies beneath it,

@@ -5,6 +5,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "folders/DirModes.h"
@@ -25,14 +26,30 @@ void vdFolderView::ShowFolderRowState(const std::wstring& text)
 
 namespace {
 
+// The name of a row's first named side; empty when none is named.
+std::wstring_view FirstSideName(const directory_result_file_data* row)
+{
+    for (int side = 1; side <= 3; ++side)
+        if (const wchar_t* text = vd::folderrow::Name(row, side); text && *text)
+            return text;
+    return {};
+}
+
 // What tells a row from its siblings: the name of its first named side, a folder's marked apart from a file's.
 std::wstring RowName(const directory_result_file_data* row)
 {
-    std::wstring name = vd::folderrow::IsFolderRow(row) ? L"/" : L"";
-    for (int side = 1; side <= 3; ++side)
-        if (const wchar_t* text = vd::folderrow::Name(row, side); text && *text)
-            return name + text;
-    return name;
+    return (vd::folderrow::IsFolderRow(row) ? L"/" : L"") + std::wstring(FirstSideName(row));
+}
+
+// Whether RowName(row) would give `name`, without building it: the search passes every sibling on its way.
+bool HasRowName(const directory_result_file_data* row, std::wstring_view name)
+{
+    if (vd::folderrow::IsFolderRow(row)) {
+        if (name.empty() || name.front() != L'/')
+            return false;
+        name.remove_prefix(1);
+    }
+    return FirstSideName(row) == name;
 }
 
 std::vector<std::wstring> RowNamesFromRoot(const directory_result_file_data* row)
@@ -47,14 +64,14 @@ std::vector<std::wstring> RowNamesFromRoot(const directory_result_file_data* row
 // The row under `root` those names lead to, or null when one of them is gone.
 directory_result_file_data* RowByNames(directory_result_file_data* root, const std::vector<std::wstring>& names)
 {
-    if (!root || names.empty() || RowName(root) != names.front())
+    if (!root || names.empty() || !HasRowName(root, names.front()))
         return nullptr;
     directory_result_file_data* row = root;
     for (auto name = names.begin() + 1; row && name != names.end(); ++name) {
         directory_result_file_data* child = nullptr;
         for (directory_result_file_data* list : {row->pFirstFolder, row->pFirstFile})
             for (directory_result_file_data* c = list; c && !child; c = c->pNextItem)
-                if (RowName(c) == *name)
+                if (HasRowName(c, *name))
                     child = c;
         row = child;
     }

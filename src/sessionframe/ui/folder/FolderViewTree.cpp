@@ -29,6 +29,7 @@
 #include "folders/FolderRowSort.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/VDTreeCombo.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -208,8 +209,11 @@ void vdFolderView::LetGoOfRowsMadeAnew()
     // The row the user worked on is found again after the compare, or the one at its line.
     m_frame.RememberFocus();
     ClearTree();
-    // The compare may free the rows the selection and a waiting step point at.
+    // The compare may free the rows the selection, a waiting step and the action combos point at.
     m_folderSelection.DeleteSelectedList();
+    for (int n = 1; n <= 3; ++n)
+        if (CVD_TreeCombo* combo = FolderTree(n) ? FolderTree(n)->ActionCombo() : nullptr)
+            combo->LetGoOfRows();
     m_pStepInto = nullptr;
     m_mergeAfterCompare.reset();
 }
@@ -1295,10 +1299,10 @@ bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* ro
             if (!names[vd::ZeroBasedOf(side)].EndsWith("/"))
                 names[vd::ZeroBasedOf(side)] += "/";
         }
-    // Rows left to be judged afresh (a stopped compare leaves them so) are freed under the row and made anew:
-    // nothing shown or picked may point at them while the compare runs.
-    CDirResultNew* result = dm.GetDirResult();
-    if (result && result->GetReCompare() && (row->pFirstFile || row->pFirstFolder))
+    // A compare of a row that has rows under it may free them: rows left to be judged afresh (a stopped compare
+    // leaves them so) are made anew, and rows whose files left the disk are dropped. Nothing shown or picked
+    // may point at them while the compare runs.
+    if (row->pFirstFile || row->pFirstFolder)
         LetGoOfRowsMadeAnew();
     if (!dm.GetNestedResult(names[0], names[1], names[2], row))
         return false;
@@ -1373,8 +1377,9 @@ void vdFolderView::FolderColumnResized(int pane, unsigned int uiColumnID, int iW
         // A column the pane does not show keeps its width.
         if (!tree || !tree->Columns().IsColOn(uiColumnID))
             continue;
-        tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false);
-        tree->Columns().MarkUserSized(uiColumnID);
+        // A column locked there keeps its width, and goes on following the layouts.
+        if (tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false))
+            tree->Columns().MarkUserSized(uiColumnID);
     }
 }
 
