@@ -388,6 +388,13 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
         if (listed)
             entry = *found;
     }
+    // A folder in the file's place stays where it is, as a local copy leaves it: moving it aside to make room
+    // would put the user's folder out of sight under a name of ours.
+    if (listed && entry.type == FileItemType::Directory) {
+        errorString_ = wxString::Format(_("Cannot copy %s to %s: a folder is in the file's place"),
+                                        fullLocalFilePath, fullRemoteFilePath);
+        return false;
+    }
     // A link is written through, so that the file it leads to takes the bytes and the link stays a link.
     if (listed && (entry.type == FileItemType::Link || entry.type == FileItemType::LinkFile ||
                    entry.type == FileItemType::LinkDirectory))
@@ -429,8 +436,13 @@ bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wx
     if (RenameOnto(temporary, fullRemoteFilePath))
         return true;
     // A server that will not rename over a file has the old one moved aside first, so that there is a file
-    // under the name at every step: the new one takes the name, then the old one goes.
+    // under the name at every step: the new one takes the name, then the old one goes. Only an entry the
+    // listing showed as a file is moved: what stands unlisted under the name may be a folder.
     const wxString refused = errorString_;
+    if (!bListed) {
+        RemoveRemoteFile(temporary);
+        return false;
+    }
     const wxString aside = TemporaryUploadPath(fullRemoteFilePath);
     if (!RenameOnto(fullRemoteFilePath, aside)) {
         RemoveRemoteFile(temporary);

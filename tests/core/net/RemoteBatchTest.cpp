@@ -177,6 +177,29 @@ TEST_P(RemoteBatch, AnOverwritingUploadTakesTheOldNameOnlyOnceWhole)
     EXPECT_EQ(Tree(serverFolder_), kSentTree);
 }
 
+// A folder where the file would go is the user's: the upload of that file is refused and the folder stays, with
+// what it holds, under its own name; the files beside it still go.
+TEST_P(RemoteBatch, AFolderInAFilesPlaceStaysAndRefusesTheFile)
+{
+    local_.write("up/a.txt", "alpha");
+    local_.write("up/b.txt", "beta");
+    fs::create_directories(serverFolder_ / "a.txt");
+    std::ofstream(serverFolder_ / "a.txt/kept", std::ios::binary) << "kept";
+    korta::FileItem a, b;
+    a.name = "a.txt";
+    b.name = "b.txt";
+    a.type = b.type = korta::FileItemType::File;
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, (local_ / "up").string(), {a, b}));
+    const FileItemList records = protocol_->GetFileItemList();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_FALSE(records[0].success);
+    EXPECT_TRUE(records[1].success);
+    EXPECT_EQ(Tree(serverFolder_), (std::vector<std::string>{"a.txt", "a.txt/kept", "b.txt"}))
+        << "nothing moved aside, no temporary name left";
+    EXPECT_TRUE(fs::is_directory(serverFolder_ / "a.txt"));
+    EXPECT_EQ(readBytes(serverFolder_ / "a.txt/kept"), "kept");
+}
+
 // Folders an upload makes take the rights of the folders they copy, after their contents: a folder closed to its
 // owner's writes still receives its files. A download's folders take the server's. A folder that was there
 // keeps its own rights.
