@@ -239,6 +239,43 @@ TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
     }
 }
 
+// Shapes git reads that a line-by-line reading gets wrong: a value wrapped over two lines, a key on its header's
+// line, what follows a value. Git reads our entries with no error, and taking them down gives the bytes back.
+TEST(GitToolEntries, WrappedValuesAndKeysOnHeaderLinesComeBack)
+{
+    struct Row {
+        const char* name;
+        std::string before;
+        const char* tool;  // what diff.tool reads before and after
+        std::string after; // the file once taken down: what it was, but a wrapped value we set comes back unwrapped
+    };
+    const Row rows[] = {
+        {"a wrapped diff tool", "[diff]\n\ttool = mi\\\nne\n", "mine", "[diff]\n\ttool = mine\n"},
+        {"our command wrapped", "[difftool \"veldane\"]\n\tcmd = /x \\\n\t  --y\n", "", ""},
+        {"a key on the header's line", "[diff] tool = mine\n", "mine", "[diff] tool = mine\n"},
+        {"a comment after the value", "[diff]\n\ttool = mine ; my tool\n", "mine", "[diff]\n\ttool = mine ; my tool\n"},
+        {"blanks after the value", "[diff]\n\ttool = mine   \n[core]\n\teditor = vi\n", "mine",
+         "[diff]\n\ttool = mine   \n[core]\n\teditor = vi\n"},
+        {"no final newline", "[diff]\n\ttool = mine", "mine", "[diff]\n\ttool = mine"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestRepo r;
+        r.home.home().write(".gitconfig", row.before);
+        EXPECT_EQ(GitConfig(r, "diff.tool"), row.tool) << "the fixture reads as meant";
+        r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+        r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+        std::string listed;
+        EXPECT_EQ(r.Git({"config", "--global", "--list"}, &listed), 0) << GlobalConfig(r);
+        EXPECT_EQ(listed.find("diff.ne"), std::string::npos) << listed;
+        EXPECT_EQ(GitConfig(r, "diff.tool"), "veldane");
+        EXPECT_EQ(GitConfig(r, "difftool.veldane.cmd").rfind("'/usr/bin/vdx'", 0), 0u) << GlobalConfig(r);
+        EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
+        EXPECT_EQ(GitConfig(r, "diff.tool"), row.tool);
+        EXPECT_EQ(GlobalConfig(r), row.after);
+    }
+}
+
 // Sections git appended itself, with no empty line before them, are taken down leaving the line before them
 // ended as git left it.
 TEST(GitToolEntries, SectionsGitAppendedLeaveTheLineBeforeThemEnded)
