@@ -276,6 +276,18 @@ TEST(GitToolEntries, WrappedValuesAndKeysOnHeaderLinesComeBack)
     }
 }
 
+// A tool the user chose after ours was set is left chosen when ours is taken down.
+TEST(GitToolEntries, RemovalLeavesAToolChosenSince)
+{
+    TestRepo r;
+    r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+    r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+    ASSERT_EQ(r.Git({"config", "--global", "diff.tool", "other"}), 0);
+    EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
+    EXPECT_EQ(GitConfig(r, "diff.tool"), "other");
+    EXPECT_EQ(GitConfig(r, "difftool.veldane.cmd"), "");
+}
+
 // Sections git appended itself, with no empty line before them, are taken down leaving the line before them
 // ended as git left it.
 TEST(GitToolEntries, SectionsGitAppendedLeaveTheLineBeforeThemEnded)
