@@ -192,6 +192,8 @@ TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
         std::string before;
         std::string after;
         const char* restoredTool; // what diff.tool reads once the tool is taken down
+        const char* restored;     // the file then, when not as it was
+        const char* otherCmd;     // another tool's command git still reads (difftool.Veldane.cmd), or none
     };
     const Row rows[] = {
         {"blank lines inside the diff section",
@@ -199,20 +201,21 @@ TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
          "[core]\n\teditor = vi\n",
          "[user]\n\tname = Ann\n\n\t# work\n\temail = a@b\n\n[diff]\n\trenames = true\n\n\ttool = veldane\n"
          "oldtool=sidebyside\n\n[core]\n\teditor = vi\n\n" + section,
-         "sidebyside"},
+         "sidebyside", nullptr, nullptr},
         {"the diff section under three headers",
          "[diff]\n\ttool = first\n[Diff]\n\trenames = true\n[user]\n\tname = Ann\n[DIFF]\n\ttool = mytool\n",
          "[diff]\n\ttool = first\n[Diff]\n\trenames = true\n[user]\n\tname = Ann\n[DIFF]\n\ttool = veldane\n"
          "oldtool=mytool\n\n" + section,
-         "mytool"},
+         "mytool", nullptr, nullptr},
         {"the tool's section in other spellings, twice",
          "[diff]\n\ttool = veldane\n[DiffTool.Veldane]\n\tcmd = /gone/vdx -gitdt\n\n[difftool\t\"veldane\"]\n"
          "\tprompt = true\n",
          "[diff]\n\ttool = veldane\n[DiffTool.Veldane]\n\tcmd = " + quoted + "\n\n[difftool\t\"veldane\"]\n"
          "\tprompt = false\nkeepBackup=false\ntrustExitCode=false\n",
-         ""},
+         "", "", nullptr}, // every entry was ours
         {"a subsection in another case is another tool", "[difftool \"Veldane\"]\n\tcmd = mine\n",
-         "[difftool \"Veldane\"]\n\tcmd = mine\n\n[diff]\ntool=veldane\n\n" + section, ""},
+         "[difftool \"Veldane\"]\n\tcmd = mine\n\n[diff]\ntool=veldane\n\n" + section, "",
+         nullptr, "mine"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -226,16 +229,15 @@ TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
         r.Git({"config", "--global", "--get-all", "difftool.veldane.cmd"}, &all);
         EXPECT_EQ(all, cmd + "\n") << "one command, ours";
         EXPECT_EQ(GitConfig(r, "difftool.veldane.prompt", "--bool"), "false");
-        if (std::string(row.name).find("another case") != std::string::npos) {
-            EXPECT_EQ(GitConfig(r, "difftool.Veldane.cmd"), "mine");
+        if (row.otherCmd) {
+            EXPECT_EQ(GitConfig(r, "difftool.Veldane.cmd"), row.otherCmd);
         }
 
         EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
         EXPECT_EQ(GitConfig(r, "diff.tool"), row.restoredTool);
         EXPECT_EQ(GitConfig(r, "difftool.veldane.cmd"), "");
-        if (*row.restoredTool) {
-            EXPECT_EQ(GlobalConfig(r), row.before) << "taken down, the file comes back";
-        }
+        EXPECT_EQ(GlobalConfig(r), row.restored ? std::string(row.restored) : row.before)
+            << "taken down, the file comes back but for our own entries";
     }
 }
 
