@@ -671,17 +671,17 @@ void CCmdLineProcessor::SetTitles()
                 details->m_sAliasPathOriginal[k - 1] = alias;
             // The document is the file git merges into or compares ($MERGED): git's copies of the versions
             // carry names of their own ("f_LOCAL_123.txt"), which would give both panes the first side's name.
-            // The diff tool's remote side is a file under its own name, the working file or git's copy of it: after
-            // a rename $MERGED names the old path, and only the local side has that.
+            // The diff tool's remote side is a file under its own name, the working file or git's copy of it (whose
+            // name ends in the real one): after a rename $MERGED names the old path, and only the local side has that.
             const std::wstring& merged = details->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
             const std::wstring& remote = details->Git().GetGitFilePath(vd::GitPathKind::B);
-            const bool remoteOwnName = k == 2 && !m_GitCmdOptions.bGitModeSingle_ &&
-                                       details->Git().GetGitDiffMode(false) && wxFileName(remote).HasExt();
+            const bool remoteOwnName =
+                k == 2 && !m_GitCmdOptions.bGitModeSingle_ && details->Git().GetGitDiffMode(false);
             const wxFileName doc(remoteOwnName ? remote
                                  : m_GitCmdOptions.bGitModeSingle_ || !merged.empty()
                                      ? merged
                                      : details->Git().GetGitFilePath(vd::GitPathKind::A));
-            if (!doc.GetName().empty() && doc.HasExt()) {
+            if (remoteOwnName ? !doc.GetFullName().empty() : !doc.GetName().empty() && doc.HasExt()) {
                 alias += L"; " + doc.GetFullName().ToStdWstring();
                 details->SetAlias(k, alias);
             }

@@ -56,5 +56,5 @@ bool StartGitKeepSide(const wxString& sFileName, int iGitSpecialCompareMode, wxE
         return false;
     stGitFileRequest request = ComposeGitFileRequest(sFileName, iGitSpecialCompareMode);
     return StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(std::move(request.args), iGitSpecialCompareMode,
-                                                                    korta::CreateId(), pConflictsPane));
+                                                                    korta::CreateId(), pConflictsPane != nullptr));
 }

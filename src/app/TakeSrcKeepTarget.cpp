@@ -26,11 +26,11 @@ std::atomic<int> g_runningWorkers{0};
 
 stTakeSrcKeepTargetThreadData::stTakeSrcKeepTargetThreadData(std::vector<wxString> commandLine,
                                                              int iGitSpecialCompareMode, std::wstring wsGUID,
-                                                             wxEvtHandler* hWndToUpdate)
+                                                             bool tellPane)
     : sCommandLine_(std::move(commandLine)),
       iGitSpecialCompareMode_(iGitSpecialCompareMode),
       wsGUID_(std::move(wsGUID)),
-      hWndToUpdate_(hWndToUpdate)
+      bTellPane_(tellPane)
 {
 }
 
@@ -75,7 +75,7 @@ int TakeSrcKeepTargetThread(void* pThreadParams)
     if (!data || data->sCommandLine_.empty() || side == 0)
         return 0;
     const wxString resolved = ResolveConflictedFile(*data, side);
-    if (!resolved.empty() && data->hWndToUpdate_) {
+    if (!resolved.empty() && data->bTellPane_) {
         auto* record = new stResolvedGitFile;
         record->sPath = resolved;
         record->bStaged = false; // the pane stages it, on the window thread

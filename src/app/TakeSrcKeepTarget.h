@@ -16,7 +16,7 @@
 struct stTakeSrcKeepTargetThreadData {
     stTakeSrcKeepTargetThreadData() = default;
     stTakeSrcKeepTargetThreadData(std::vector<wxString> commandLine, int iGitSpecialCompareMode, std::wstring wsGUID,
-                                  wxEvtHandler* hWndToUpdate);
+                                  bool tellPane);
     void CopySrcData(const stTakeSrcKeepTargetThreadData& other) { *this = other; }
     void ResetData() { *this = stTakeSrcKeepTargetThreadData(); }
 
@@ -24,10 +24,9 @@ struct stTakeSrcKeepTargetThreadData {
     std::vector<wxString> sCommandLine_;
     int iGitSpecialCompareMode_ = 0; // VD_GIT_PANE_KEEP_LOCAL or VD_GIT_PANE_KEEP_REMOTE
     std::wstring wsGUID_;
-    // The Git conflicts pane that asked, or none. Only whether there is one counts: the pane may be gone by the
-    // worker's end (the program closed meanwhile), so the worker tells the main frame, which hands the file to the
-    // pane it still has.
-    wxEvtHandler* hWndToUpdate_ = nullptr;
+    // Whether the Git conflicts pane asked. The worker tells the main frame, which hands the file to the pane it
+    // still has: the pane may be gone by the worker's end (the program closed meanwhile).
+    bool bTellPane_ = false;
 };
 
 // The conflicts pane is told of the resolved file (the record's Git path 6) with a stResolvedGitFile, through the

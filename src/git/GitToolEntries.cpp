@@ -186,7 +186,9 @@ int CGitWrapper::RemDiffMergeToolVD(const std::wstring& sWorkingDir, bool bDefMe
     if (!old.empty()) {
         ini.WriteString(s.section, L"tool", old);
         ini.DelKey(s.section, L"oldtool");
-    } else if (ini.DelKey(s.section, L"tool")) {
+    } else if (vdgit::EqualNoCase(ini.GetString(s.section, L"tool", L""), kToolName) &&
+               ini.DelKey(s.section, L"tool")) {
+        // Only our own choice goes: a tool the user chose since stays chosen.
         ++removed;
         if (wxSection* section = ini.GetSection(s.section); section && section->GetCount() == 0)
             ini.DelSection(s.section);

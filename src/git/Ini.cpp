@@ -22,8 +22,6 @@ bool IsBlankByte(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b);
-
 bool SameSection(const std::string& a, const std::string& b)
 {
     return vdgit::SectionId(a) == vdgit::SectionId(b);
@@ -88,12 +86,13 @@ std::vector<Line> SplitKeepingEnds(const std::string& bytes)
 }
 
 // The section name of a header line (its text between the brackets, blanks after "[" left out), or false for any
-// other line. A "]" inside a quoted subsection does not close it.
-bool HeaderName(const std::string& line, std::string& name)
+// other line; `after` is where the line goes on after the "]". A "]" inside a quoted subsection does not close it.
+bool HeaderName(const std::string& line, std::string& name, std::size_t* after = nullptr)
 {
-    const std::string text = TrimLeft(line);
-    if (text.empty() || text[0] != '[')
+    const std::size_t start = line.find_first_not_of(" \t\r\n\v\f");
+    if (start == std::string::npos || line[start] != '[')
         return false;
+    const std::string text = line.substr(start);
     std::size_t a = 1;
     while (a < text.size() && (text[a] == ' ' || text[a] == '\t'))
         ++a;
@@ -106,7 +105,117 @@ bool HeaderName(const std::string& line, std::string& name)
             quoted = !quoted;
     }
     name = text.substr(a, close - a);
+    if (after)
+        *after = start + std::min(close + 1, text.size());
     return true;
+}
+
+// Git's reading of the text after a key's "=". `end` is where the value's text stops in `raw` (blanks or a comment
+// may follow), `continues` whether a backslash ends it, which carries the value on to the next line.
+struct ValueScan {
+    std::string value;
+    std::size_t end = 0;
+    bool continues = false;
+};
+
+ValueScan ScanValue(const std::string& raw)
+{
+    ValueScan scan;
+    std::size_t spaces = 0; // blanks outside quotes: git writes them as as many spaces once more text follows
+    bool quoted = false;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (!quoted && IsBlankByte(c)) {
+            spaces += scan.value.empty() ? 0 : 1;
+            continue;
+        }
+        if (!quoted && (c == '#' || c == ';'))
+            break;
+        scan.value.append(spaces, ' ');
+        spaces = 0;
+        if (c == '\\' && i + 1 == raw.size()) {
+            scan.continues = true;
+            scan.value += c; // at the file's end there is no line to go on to
+        } else if (c == '\\') {
+            const char n = raw[++i];
+            if (n == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+                ++i;
+            else if (n != '\n')
+                scan.value += n == 'n' ? '\n' : n == 't' ? '\t' : n == 'b' ? '\b' : n;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else {
+            scan.value += c;
+        }
+        scan.end = i + 1;
+    }
+    return scan;
+}
+
+// Where the key a line carries starts (on its own, or after its section's header on the header's line), or npos
+// for a line without one.
+std::size_t KeyAt(const std::string& text)
+{
+    std::string name;
+    std::size_t after = 0;
+    HeaderName(text, name, &after);
+    const std::size_t key = text.find_first_not_of(" \t\r\n\v\f", after);
+    return key == std::string::npos || text[key] == '#' || text[key] == ';' ? std::string::npos : key;
+}
+
+// Where a line's value starts (after the "=" of the key it carries), or npos for a line without one.
+std::size_t ValueAt(const std::string& text)
+{
+    const std::size_t key = KeyAt(text);
+    const std::size_t eq = key == std::string::npos ? key : text.find('=', key);
+    return eq == std::string::npos ? eq : eq + 1;
+}
+
+// The file's lines as git reads them: a value ended by a backslash goes on over the next line, so those lines are
+// one, their inner terminators kept in its text.
+std::vector<Line> LogicalLines(const std::string& bytes)
+{
+    std::vector<Line> lines;
+    bool continues = false;
+    for (Line& line : SplitKeepingEnds(bytes)) {
+        if (continues) {
+            lines.back().text += lines.back().end + line.text;
+            lines.back().end = line.end;
+        } else {
+            lines.push_back(std::move(line));
+        }
+        const Line& last = lines.back();
+        const std::size_t at = ValueAt(last.text);
+        continues = !last.end.empty() && at != std::string::npos && ScanValue(last.text.substr(at)).continues;
+    }
+    return lines;
+}
+
+// One line of a section as read: `text` is the whole line, or what follows its section's header on the header's line.
+wxSectionItem ReadItem(const std::string& text, const Line& line, int place, bool onHeader)
+{
+    wxSectionItem item;
+    item.text = text;
+    item.end = line.end;
+    item.place = place;
+    item.onHeader = onHeader;
+    const std::string trimmed = TrimRight(TrimLeft(text));
+    const std::size_t eq = trimmed.find('=');
+    if (trimmed.empty()) {
+        item.kind = wxSectionItem::Kind::Blank;
+    } else if (trimmed[0] == '#' || trimmed[0] == ';') {
+        item.kind = wxSectionItem::Kind::Comment;
+    } else if (eq == std::string::npos) {
+        item.kind = wxSectionItem::Kind::Raw;
+    } else {
+        item.key = TrimRight(trimmed.substr(0, eq));
+        const std::size_t valueAt = std::min(text.find_first_not_of(" \t", text.find('=') + 1), text.size());
+        const ValueScan scan = ScanValue(text.substr(valueAt));
+        item.lead = text.substr(0, valueAt);
+        item.value = scan.value;
+        item.tail = text.substr(valueAt + scan.end);
+    }
+    return item;
 }
 
 // Whether a line reads as this engine writes it: a header "[name]", a key line "key=value" with the value as
@@ -144,33 +253,7 @@ namespace vdgit {
 
 std::string ParseConfigValue(const std::string& raw)
 {
-    std::string value;
-    std::size_t keep = 0; // the length up to the last character that is no trailing blank outside quotes
-    bool quoted = false;
-    std::size_t i = 0;
-    while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
-        ++i;
-    for (; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == '"') {
-            quoted = !quoted;
-            keep = value.size();
-            continue;
-        }
-        if (c == '\\' && i + 1 < raw.size()) {
-            const char n = raw[++i];
-            value += n == 'n' ? '\n' : n == 't' ? '\t' : n == 'b' ? '\b' : n;
-            keep = value.size();
-            continue;
-        }
-        if (!quoted && (c == '#' || c == ';'))
-            break;
-        value += c;
-        if (quoted || !IsBlankByte(c))
-            keep = value.size();
-    }
-    value.resize(keep);
-    return value;
+    return ScanValue(raw).value;
 }
 
 char LowerAscii(char c)
@@ -267,7 +350,7 @@ void wxSection::WriteString(const std::string& key, const std::string& value)
             }
             return;
         }
-    m_items.push_back({wxSectionItem::Kind::Key, key, value, {}, {}, {}, -1});
+    m_items.push_back({wxSectionItem::Kind::Key, key, value, {}, {}, {}, -1, {}, false});
 }
 
 bool wxSection::DelKey(const std::string& key)
@@ -330,11 +413,17 @@ std::string wxSection::Place(int place, bool last, const std::string& newEnd) co
         const wxSectionItem& item = *lines[k];
         const bool same = !item.text.empty() || item.kind != wxSectionItem::Kind::Key;
         const std::string lead = item.lead.empty() ? item.key + "=" : item.lead;
-        body += same ? item.text : lead + vdgit::QuoteConfigValue(item.value);
+        body += same ? item.text : lead + vdgit::QuoteConfigValue(item.value) + item.tail;
         // Only the file's last line may lack a terminator; a line added after it gets one.
-        body += item.place < 0 ? newEnd : (item.end.empty() && k + 1 < lines.size()) ? "\n" : item.end;
+        body += (item.place < 0 || (item.end.empty() && k + 1 < lines.size())) ? newEnd : item.end;
     }
     return body;
+}
+
+bool wxSection::HasHeaderLine(int place) const
+{
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [&](const wxSectionItem& item) { return item.onHeader && item.place == place; });
 }
 
 bool wxSection::PlaceHasLines(int place, bool last) const
@@ -349,6 +438,7 @@ void wxSection::ForgetPlaces()
     for (wxSectionItem& item : m_items)
         if (item.place >= 0) {
             item.place = -1;
+            item.onHeader = false;
             if (item.kind == wxSectionItem::Kind::Key) {
                 item.text.clear();
                 item.lead.clear();
@@ -384,10 +474,10 @@ void wxIni::Load(const std::string& text)
     Empty();
     wxSection* current = nullptr;
     int place = 0;
-    for (const Line& line : SplitKeepingEnds(text)) {
-        const std::string trimmed = TrimRight(TrimLeft(line.text));
+    for (const Line& line : LogicalLines(text)) {
         std::string name;
-        if (HeaderName(line.text, name)) {
+        std::size_t after = 0;
+        if (HeaderName(line.text, name, &after)) {
             // A header seen before opens one more place of the same section: git reads them as one.
             current = Find(name);
             if (!current) {
@@ -395,28 +485,13 @@ void wxIni::Load(const std::string& text)
                 current = &m_sections.back();
             }
             place = current->AddPlace();
+            // Git reads a key written after the header on its line as the section's first.
+            if (KeyAt(line.text) != std::string::npos)
+                current->AddItem(ReadItem(line.text.substr(after), line, place, true));
             continue;
         }
-        if (!current)
-            continue; // lines before the first header stay in the file untouched
-        wxSectionItem item;
-        item.text = line.text;
-        item.end = line.end;
-        item.place = place;
-        const std::size_t eq = trimmed.find('=');
-        if (trimmed.empty()) {
-            item.kind = wxSectionItem::Kind::Blank;
-        } else if (trimmed[0] == '#' || trimmed[0] == ';') {
-            item.kind = wxSectionItem::Kind::Comment;
-        } else if (eq == std::string::npos) {
-            item.kind = wxSectionItem::Kind::Raw;
-        } else {
-            item.key = TrimRight(trimmed.substr(0, eq));
-            item.value = vdgit::ParseConfigValue(trimmed.substr(eq + 1));
-            const std::size_t valueAt = line.text.find_first_not_of(" \t", line.text.find('=') + 1);
-            item.lead = line.text.substr(0, valueAt == std::string::npos ? line.text.size() : valueAt);
-        }
-        current->AddItem(std::move(item));
+        if (current) // lines before the first header stay in the file untouched
+            current->AddItem(ReadItem(line.text, line, place, false));
     }
 }
 
@@ -492,7 +567,7 @@ bool wxIni::OpenDat(const std::string& text)
 
 std::string wxIni::Rewrite(const std::string& current) const
 {
-    std::vector<Line> lines = SplitKeepingEnds(current);
+    std::vector<Line> lines = LogicalLines(current);
     std::string out;
     auto removed = [&](const std::string& name) {
         return std::find(m_pReSec.begin(), m_pReSec.end(), vdgit::SectionId(name)) != m_pReSec.end();
@@ -510,16 +585,25 @@ std::string wxIni::Rewrite(const std::string& current) const
         out += lines[i].text + lines[i].end;
         ++i;
     }
+    // A line added where none had a terminator ends as the file's lines do.
+    std::string fileEnd = "\n";
+    for (const Line& line : lines)
+        if (!line.end.empty()) {
+            fileEnd = line.end;
+            break;
+        }
     bool tailDropped = false;  // the file's last sections went
     bool tailInOwnForm = true; // and every line of them read as this engine writes it
     while (i < lines.size()) {
-        HeaderName(lines[i].text, name);
+        std::size_t after = 0;
+        HeaderName(lines[i].text, name, &after);
+        const bool keyOnHeader = KeyAt(lines[i].text) != std::string::npos;
         const std::string id = vdgit::SectionId(name);
         const int place = seen[id]++;
         const bool last = place + 1 == places[id];
         std::size_t next = i + 1;
         std::string ignored;
-        bool hadLines = false;
+        bool hadLines = keyOnHeader;
         for (; next < lines.size() && !HeaderName(lines[next].text, ignored); ++next)
             hadLines = hadLines || !IsBlankLine(lines[next].text);
         const wxSection* section = Find(name);
@@ -533,8 +617,17 @@ std::string wxIni::Rewrite(const std::string& current) const
             for (std::size_t k = i; k < next; ++k)
                 tailInOwnForm = tailInOwnForm && WrittenByEngine(lines[k]);
         } else if (changed) {
-            const std::string end = lines[i].end.empty() ? "\n" : lines[i].end;
-            out += lines[i].text + end + section->Place(place, last, end);
+            const std::string end = lines[i].end.empty() ? fileEnd : lines[i].end;
+            // A key kept on the header's line is written by the place; the header alone keeps the rest of its line.
+            std::string text = keyOnHeader ? lines[i].text.substr(0, after) : lines[i].text;
+            if (!keyOnHeader || !section->HasHeaderLine(place))
+                text += end;
+            text += section->Place(place, last, end);
+            // The file's last line had no terminator: the line now last has none either, so that a line added
+            // there and taken away again leaves the file as it was.
+            if (next == lines.size() && lines.back().end.empty())
+                text.resize(text.size() - (text.ends_with("\r\n") ? 2 : text.ends_with("\n") ? 1 : 0));
+            out += text;
         } else {
             for (std::size_t k = i; k < next; ++k)
                 out += lines[k].text + lines[k].end;

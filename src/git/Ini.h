@@ -6,7 +6,8 @@
 #include <vector>
 
 // One line of a section: a key and its value, a comment, a blank line, or a line the engine keeps without
-// reading (a key without "=", which Git reads as a flag).
+// reading (a key without "=", which Git reads as a flag). A value continued by a backslash at a line's end is one
+// line of several in the file, read as git joins them.
 struct wxSectionItem {
     enum class Kind { Key, Comment, Raw, Blank };
     Kind kind = Kind::Key;
@@ -16,6 +17,8 @@ struct wxSectionItem {
     std::string lead;  // a key line's text before its value as read ("\ttool = "): a new value keeps the layout
     std::string end;   // the terminator as read ("\n", "\r\n", or none on a file's last line)
     int place = -1;    // which of the section's headers the line was read under; -1 for a line added since
+    std::string tail;  // a key line's text after its value as read (blanks, a comment): a new value keeps it
+    bool onHeader = false; // read after its section's header on the header's own line
 };
 
 class wxSection {
@@ -40,6 +43,8 @@ public:
     // added since (before the blank lines it ends with, as git reads the last value of a key); a new line ends
     // like `newEnd`.
     std::string Place(int place, bool last, const std::string& newEnd) const;
+    // Whether a place's header line still carries a key after the header.
+    bool HasHeaderLine(int place) const;
     // Whether a place, written back, holds a line that is not blank.
     bool PlaceHasLines(int place, bool last) const;
 

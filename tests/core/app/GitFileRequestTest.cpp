@@ -95,12 +95,11 @@ TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileTellsThePaneAndC
 // without telling the pane and writes no file.
 TEST_F(GitFileRequest, AKeepSideWorkerOnWordsOfAnotherSessionOrAMissingFileTellsNothing)
 {
-    wxEvtHandler pane;
     std::mutex lock;
     int told = 0;
     vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
         std::lock_guard<std::mutex> guard(lock);
-        told += m.target == &pane && m.type == vdxWM_GIT_CFILE_DELETE_FROM_LIST;
+        told += !m.target && m.type == vdxWM_GIT_CFILE_DELETE_FROM_LIST; // the main frame's, for its pane
     });
     vdtest::TempDir dir;
     const std::string a = dir.write("a.txt", "<<<<<<< HEAD\nL\n=======\nR\n>>>>>>> theirs\n").string();
@@ -113,7 +112,7 @@ TEST_F(GitFileRequest, AKeepSideWorkerOnWordsOfAnotherSessionOrAMissingFileTells
         for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(
-            StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(words, VD_GIT_PANE_KEEP_LOCAL, L"id", &pane)));
+            StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(words, VD_GIT_PANE_KEEP_LOCAL, L"id", true)));
         for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_FALSE(IsTakeSrcKeepTargetRunning());

@@ -103,12 +103,12 @@ TEST_F(GitTool, DifftoolStartsAFourFileDiffSession)
 }
 
 // A file renamed: git names its old path as $MERGED, and each side's title names the path that side has, whether
-// the new version is git's copy (between commits, the index) or the working file.
+// the new version is git's copy (between commits, the index) or the working file, and whether it has an extension.
 TEST_F(GitTool, DifftoolTitlesARenamedFileByEachSidesPath)
 {
     Tool("difftool", "-gitdt \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"");
     ASSERT_EQ(Shell(repo.path(), "seq 1 40 > old.txt && git add old.txt && git commit -qm old && git mv old.txt "
-                                 "new.txt && echo 41 >> new.txt && git commit -qam renamed && git mv new.txt "
+                                 "NEW && echo 41 >> NEW && git commit -qam renamed && git mv NEW "
                                  "newer.txt && echo 42 >> newer.txt"),
               0);
     struct Row {
@@ -117,8 +117,8 @@ TEST_F(GitTool, DifftoolTitlesARenamedFileByEachSidesPath)
         const char* alias2;
     };
     const Row rows[] = {
-        {"-M HEAD~1 HEAD", "LOCAL; old.txt", "REMOTE; new.txt"},
-        {"-M --cached", "LOCAL; new.txt", "REMOTE; newer.txt"},
+        {"-M HEAD~1 HEAD", "LOCAL; old.txt", "REMOTE; NEW"},
+        {"-M --cached", "LOCAL", "REMOTE; newer.txt"},
         {"-M HEAD~1", "LOCAL; old.txt", "REMOTE; newer.txt"},
     };
     for (const Row& row : rows) {

@@ -38,7 +38,7 @@ protected:
     void Resolve(std::vector<wxString> args, int side, bool toPane = true)
     {
         TakeSrcKeepTargetThread(
-            new stTakeSrcKeepTargetThreadData(std::move(args), side, L"{request}", toPane ? &pane_ : nullptr));
+            new stTakeSrcKeepTargetThreadData(std::move(args), side, L"{request}", toPane));
     }
     std::vector<std::string> Resolved()
     {
@@ -46,7 +46,6 @@ protected:
         return resolved_;
     }
 
-    wxEvtHandler pane_;
     std::mutex lock_;
     std::vector<std::string> resolved_;
 };
@@ -89,10 +88,10 @@ TEST_F(TakeSrcKeepTarget, AStartedWorkerResolvesTheFileAndARequestWithoutASideSt
     const vdtest::GitConflict conflict = vdtest::MakeGitConflict(repo, "1\n2\n", "L1\n2\n", "R1\n2\n");
     const std::string file = (repo / "f.txt").string();
     EXPECT_FALSE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData({"-gitc", wxString::FromUTF8(file)}, 0,
-                                                                          L"{none}", &pane_)));
+                                                                          L"{none}", true)));
     EXPECT_FALSE(StartTakeSrcKeepTarget(nullptr));
     ASSERT_TRUE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData({"-gitc", wxString::FromUTF8(file)},
-                                                                         VD_GIT_PANE_KEEP_REMOTE, L"{r}", &pane_)));
+                                                                         VD_GIT_PANE_KEEP_REMOTE, L"{r}", true)));
     for (int i = 0; i < 1000 && Resolved().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(Resolved(), std::vector<std::string>{file});

@@ -192,6 +192,8 @@ TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
         std::string before;
         std::string after;
         const char* restoredTool; // what diff.tool reads once the tool is taken down
+        const char* restored;     // the file then, when not as it was
+        const char* otherCmd;     // another tool's command git still reads (difftool.Veldane.cmd), or none
     };
     const Row rows[] = {
         {"blank lines inside the diff section",
@@ -199,20 +201,21 @@ TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
          "[core]\n\teditor = vi\n",
          "[user]\n\tname = Ann\n\n\t# work\n\temail = a@b\n\n[diff]\n\trenames = true\n\n\ttool = veldane\n"
          "oldtool=sidebyside\n\n[core]\n\teditor = vi\n\n" + section,
-         "sidebyside"},
+         "sidebyside", nullptr, nullptr},
         {"the diff section under three headers",
          "[diff]\n\ttool = first\n[Diff]\n\trenames = true\n[user]\n\tname = Ann\n[DIFF]\n\ttool = mytool\n",
          "[diff]\n\ttool = first\n[Diff]\n\trenames = true\n[user]\n\tname = Ann\n[DIFF]\n\ttool = veldane\n"
          "oldtool=mytool\n\n" + section,
-         "mytool"},
+         "mytool", nullptr, nullptr},
         {"the tool's section in other spellings, twice",
          "[diff]\n\ttool = veldane\n[DiffTool.Veldane]\n\tcmd = /gone/vdx -gitdt\n\n[difftool\t\"veldane\"]\n"
          "\tprompt = true\n",
          "[diff]\n\ttool = veldane\n[DiffTool.Veldane]\n\tcmd = " + quoted + "\n\n[difftool\t\"veldane\"]\n"
          "\tprompt = false\nkeepBackup=false\ntrustExitCode=false\n",
-         ""},
+         "", "", nullptr}, // every entry was ours
         {"a subsection in another case is another tool", "[difftool \"Veldane\"]\n\tcmd = mine\n",
-         "[difftool \"Veldane\"]\n\tcmd = mine\n\n[diff]\ntool=veldane\n\n" + section, ""},
+         "[difftool \"Veldane\"]\n\tcmd = mine\n\n[diff]\ntool=veldane\n\n" + section, "",
+         nullptr, "mine"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -226,17 +229,65 @@ TEST(GitToolEntries, HandKeptFilesAreSetWhereGitReads)
         r.Git({"config", "--global", "--get-all", "difftool.veldane.cmd"}, &all);
         EXPECT_EQ(all, cmd + "\n") << "one command, ours";
         EXPECT_EQ(GitConfig(r, "difftool.veldane.prompt", "--bool"), "false");
-        if (std::string(row.name).find("another case") != std::string::npos) {
-            EXPECT_EQ(GitConfig(r, "difftool.Veldane.cmd"), "mine");
+        if (row.otherCmd) {
+            EXPECT_EQ(GitConfig(r, "difftool.Veldane.cmd"), row.otherCmd);
         }
 
         EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
         EXPECT_EQ(GitConfig(r, "diff.tool"), row.restoredTool);
         EXPECT_EQ(GitConfig(r, "difftool.veldane.cmd"), "");
-        if (*row.restoredTool) {
-            EXPECT_EQ(GlobalConfig(r), row.before) << "taken down, the file comes back";
-        }
+        EXPECT_EQ(GlobalConfig(r), row.restored ? std::string(row.restored) : row.before)
+            << "taken down, the file comes back but for our own entries";
     }
+}
+
+// Shapes git reads that a line-by-line reading gets wrong: a value wrapped over two lines, a key on its header's
+// line, what follows a value. Git reads our entries with no error, and taking them down gives the bytes back.
+TEST(GitToolEntries, WrappedValuesAndKeysOnHeaderLinesComeBack)
+{
+    struct Row {
+        const char* name;
+        std::string before;
+        const char* tool;  // what diff.tool reads before and after
+        std::string after; // the file once taken down: what it was, but a wrapped value we set comes back unwrapped
+    };
+    const Row rows[] = {
+        {"a wrapped diff tool", "[diff]\n\ttool = mi\\\nne\n", "mine", "[diff]\n\ttool = mine\n"},
+        {"our command wrapped", "[difftool \"veldane\"]\n\tcmd = /x \\\n\t  --y\n", "", ""},
+        {"a key on the header's line", "[diff] tool = mine\n", "mine", "[diff] tool = mine\n"},
+        {"a comment after the value", "[diff]\n\ttool = mine ; my tool\n", "mine", "[diff]\n\ttool = mine ; my tool\n"},
+        {"blanks after the value", "[diff]\n\ttool = mine   \n[core]\n\teditor = vi\n", "mine",
+         "[diff]\n\ttool = mine   \n[core]\n\teditor = vi\n"},
+        {"no final newline", "[diff]\n\ttool = mine", "mine", "[diff]\n\ttool = mine"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestRepo r;
+        r.home.home().write(".gitconfig", row.before);
+        EXPECT_EQ(GitConfig(r, "diff.tool"), row.tool) << "the fixture reads as meant";
+        r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+        r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+        std::string listed;
+        EXPECT_EQ(r.Git({"config", "--global", "--list"}, &listed), 0) << GlobalConfig(r);
+        EXPECT_EQ(listed.find("diff.ne"), std::string::npos) << listed;
+        EXPECT_EQ(GitConfig(r, "diff.tool"), "veldane");
+        EXPECT_EQ(GitConfig(r, "difftool.veldane.cmd").rfind("'/usr/bin/vdx'", 0), 0u) << GlobalConfig(r);
+        EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
+        EXPECT_EQ(GitConfig(r, "diff.tool"), row.tool);
+        EXPECT_EQ(GlobalConfig(r), row.after);
+    }
+}
+
+// A tool the user chose after ours was set is left chosen when ours is taken down.
+TEST(GitToolEntries, RemovalLeavesAToolChosenSince)
+{
+    TestRepo r;
+    r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+    r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+    ASSERT_EQ(r.Git({"config", "--global", "diff.tool", "other"}), 0);
+    EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
+    EXPECT_EQ(GitConfig(r, "diff.tool"), "other");
+    EXPECT_EQ(GitConfig(r, "difftool.veldane.cmd"), "");
 }
 
 // Sections git appended itself, with no empty line before them, are taken down leaving the line before them

@@ -140,6 +140,28 @@ TEST(Ini, RewritesOnlyWhatChanged)
          [](wxIni& i) { i.WriteString(L"a", L"k", L"w"); }, "[a]\nk=w\n\n"},
         {"a comment in the tail is the user's", "[a]\nk=v\n[n]\n# mine\nx=1\n", [](wxIni& i) { i.DelSection(L"n"); },
          "[a]\nk=v\n"},
+        // A value ended by a backslash goes on over the next line: both are one key, rewritten whole.
+        {"a wrapped value is one line", "[t]\n\tcmd = /x \\\n\t  --y ; c\n[u]\n\tk = a\\\r\n[b\r\n",
+         [](wxIni& i) {
+             i.WriteString(L"t", L"cmd", i.GetString(L"t", L"cmd", L"") + L"|");
+             i.WriteString(L"u", L"k", i.GetString(L"u", L"k", L"") + L"|");
+         },
+         "[t]\n\tcmd = /x    --y| ; c\n[u]\n\tk = a[b|\r\n"},
+        {"a key on its header's line", "[a] k = 1 ; c\n\tj = 2\n[b] flag\n[c]\tz = 3\n",
+         [](wxIni& i) {
+             i.WriteString(L"a", L"k", L"9");
+             i.DelKey(L"b", L"missing");
+             i.WriteString(L"b", L"n", L"1");
+             i.DelKey(L"c", L"z");
+             i.WriteString(L"c", L"y", L"1");
+         },
+         "[a] k = 9 ; c\n\tj = 2\n[b] flag\nn=1\n[c]\ny=1\n"},
+        {"a changed value keeps the blanks after it", "[a]\n\tk = v  \t\n", [](wxIni& i) { i.WriteString(L"a", L"k", L"w"); },
+         "[a]\n\tk = w  \t\n"},
+        // A key added after a last line without terminator becomes that line, and taking it away gives the file back.
+        {"a key added at an open end", "[a]\r\nk=1", [](wxIni& i) { i.WriteString(L"a", L"z", L"2"); },
+         "[a]\r\nk=1\r\nz=2"},
+        {"a key taken from an open end", "[a]\r\nk=1\r\nz=2", [](wxIni& i) { i.DelKey(L"a", L"z"); }, "[a]\r\nk=1"},
     };
     for (const RewriteCase& c : cases) {
         wxIni ini;

@@ -239,11 +239,11 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         SCOPED_TRACE(row.name);
         TempDir repo, tool;
         // The program's tool entry, run by a stand-in that records the arguments git gives it, each side git made
-        // a copy of (which it removes once the tool ends) named by a copy of its own.
+        // a copy of (which it removes once the tool ends) named by a copy of its own, under the same name as git's.
         const std::string kept = tool.path().string();
         tool.write("program", "#!/bin/sh\nshift\ni=0\nfor a in \"$@\"; do\n  i=$((i+1))\n"
-                              "  if [ $i -le 2 ] && [ -f \"$a\" ]; then cp \"$a\" '" + kept + "'/side$i; a='" + kept +
-                              "'/side$i; fi\n  printf '%s\\n' \"$a\" >> '" + kept + "/args'\ndone\n");
+                              "  if [ $i -le 2 ] && [ -f \"$a\" ]; then mkdir '" + kept + "'/side$i; cp \"$a\" '" + kept +
+                              "'/side$i/; a='" + kept + "'/side$i/\"${a##*/}\"; fi\n  printf '%s\\n' \"$a\" >> '" + kept + "/args'\ndone\n");
         std::filesystem::permissions(tool / "program", std::filesystem::perms::owner_all);
         CGitWrapper git;
         git.m_sProgramPath = vdgit::FromBytes((tool / "program").string());
@@ -270,7 +270,7 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         const vdSessionDetails& d = *s->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
-        const wxString tab = row.added ? "side2 (added)" : "side1 (deleted)";
+        const wxString tab = row.added ? "file.bin (added)" : "file.bin (deleted)";
         EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), tab);
         // The absent side's path box says the same, never the empty stand-in's path, nor a title the tool gave it;
         // the other shows its title, or the version git gave.
