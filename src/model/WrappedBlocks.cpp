@@ -58,9 +58,27 @@ int Utf8SequenceBytes(const char* text, int available)
 int Utf8CharCount(const char* text, int bytes)
 {
     int count = 0;
-    for (int i = 0; i < bytes; ++count)
-        i += Utf8SequenceBytes(text + i, bytes - i);
+    for (int i = 0; i < bytes; ++count) {
+        if (bytes - i >= 8 && EightAsciiBytes(text + i)) {
+            i += 8;
+            count += 7;
+        } else {
+            i += Utf8SequenceBytes(text + i, bytes - i);
+        }
+    }
     return count;
+}
+
+unsigned DecodeUtf8Char(const unsigned char* p, int available, int& used)
+{
+    // One rule of what makes a character for the panes, the wrapping and the selection alike.
+    used = Utf8SequenceBytes(reinterpret_cast<const char*>(p), available);
+    if (used <= 1)
+        return p[0] < 0x80 ? p[0] : 0xFFFD;
+    unsigned code = p[0] & (0x3F >> (used - 1));
+    for (int i = 1; i < used; ++i)
+        code = (code << 6) | (p[i] & 0x3F);
+    return code;
 }
 
 int SplitLineOnBlocks(std::vector<stWrappedBlock>& rows, int lineIndex, const stWrapLine& line, double limit,
