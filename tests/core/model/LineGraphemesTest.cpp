@@ -97,4 +97,24 @@ TEST(LineGraphemes, AnswersAsTheRulesOverTheWholeLine)
     }
 }
 
+// Outside the line the position is held at its edge before the step, in every form of the line alike.
+TEST(LineGraphemes, APositionOutsideTheLineIsHeldBeforeTheStep)
+{
+    const std::string accented = "ab" "e\xCC\x81"; // graphemes start at 0, 1, 2 and end at 4
+    struct Case {
+        std::string line;
+        int pos, step, expected;
+    } cases[] = {
+        {"abc", 10, -1, 2},      {"abc", 10, 1, 3},      {"abc", INT_MAX, 1, 3}, {"abc", INT_MAX, -1, 2},
+        {"abc", -5, 1, 1},       {"abc", INT_MIN, -1, 0}, {"abc", INT_MIN, 1, 1}, {"", 3, -1, 0},
+        {accented, 10, -1, 2},   {accented, INT_MAX, 1, 4}, {accented, INT_MAX, -1, 2}, {accented, 3, 0, 2},
+        {accented, 3, -1, 2},    {accented, 3, 1, 4},    {accented, -1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vd::GraphemePos(c.line, c.pos, c.step), c.expected) << "UTF-8 " << c.line << " at " << c.pos << " step " << c.step;
+        EXPECT_EQ(vd::GraphemePos(CharsOf(c.line), c.pos, c.step), c.expected)
+            << "code points " << c.line << " at " << c.pos << " step " << c.step;
+    }
+}
+
 } // namespace
