@@ -2,8 +2,10 @@
 #include "model/WrappedBlocks.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "foundation/compare/CompareMode.h"
+#include "model/LineGraphemes.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
 
@@ -15,6 +17,12 @@ namespace {
 constexpr long long kWrapMemoryReserve = 4LL * 1024 * 1024;
 
 bool Differs(int kind) { return kind >= 1 && kind <= 4; }
+
+// Two ASCII characters, but a carriage return and a line feed: always two graphemes, found without the rules.
+bool PlainPair(char a, char b)
+{
+    return static_cast<unsigned char>(a) < 0x80 && static_cast<unsigned char>(b) < 0x80 && !(a == '\r' && b == '\n');
+}
 
 } // namespace
 
@@ -58,9 +66,27 @@ int Utf8SequenceBytes(const char* text, int available)
 int Utf8CharCount(const char* text, int bytes)
 {
     int count = 0;
-    for (int i = 0; i < bytes; ++count)
-        i += Utf8SequenceBytes(text + i, bytes - i);
+    for (int i = 0; i < bytes; ++count) {
+        if (bytes - i >= 8 && EightAsciiBytes(text + i)) {
+            i += 8;
+            count += 7;
+        } else {
+            i += Utf8SequenceBytes(text + i, bytes - i);
+        }
+    }
     return count;
+}
+
+unsigned DecodeUtf8Char(const unsigned char* p, int available, int& used)
+{
+    // One rule of what makes a character for the panes, the wrapping and the selection alike.
+    used = Utf8SequenceBytes(reinterpret_cast<const char*>(p), available);
+    if (used <= 1)
+        return p[0] < 0x80 ? p[0] : 0xFFFD;
+    unsigned code = p[0] & (0x3F >> (used - 1));
+    for (int i = 1; i < used; ++i)
+        code = (code << 6) | (p[i] & 0x3F);
+    return code;
 }
 
 int SplitLineOnBlocks(std::vector<stWrappedBlock>& rows, int lineIndex, const stWrapLine& line, double limit,
@@ -95,8 +121,14 @@ int SplitLineOnBlocks(std::vector<stWrappedBlock>& rows, int lineIndex, const st
         const int bytes = Utf8SequenceBytes(line.text + pos, line.length - pos);
         running += width ? width(line.text + pos, bytes) : 0;
         pos += bytes;
-        // The character that crosses the limit stays on the row it crossed.
+        // The grapheme that crosses the limit stays on the row it crossed: a row starts where the caret may stand.
         if (running > limit) {
+            if (pos < line.length && !PlainPair(line.text[pos - 1], line.text[pos])) {
+                const std::string_view text(line.text, static_cast<std::size_t>(line.length));
+                const auto at = static_cast<std::size_t>(pos);
+                if (GraphemeByte(text, at, 0) != at)
+                    pos = static_cast<int>(GraphemeByte(text, at, 1));
+            }
             close(start, pos, false);
             start = pos;
             running = 0;

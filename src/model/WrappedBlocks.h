@@ -2,6 +2,8 @@
 // line equally tall in every pane, and the lookups between lines and rows.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -40,8 +42,18 @@ stWrapLine ReadWrapLine(CMainTextWrapper& mtw, int table, int index);
 
 // Bytes of the UTF-8 character at `text` as the panes show it: a broken sequence's lead byte stands alone.
 int Utf8SequenceBytes(const char* text, int available);
+// Whether the eight bytes at `text` are all ASCII, so eight characters: long lines are walked eight at a time.
+inline bool EightAsciiBytes(const char* text)
+{
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text, sizeof eight);
+    return (eight & 0x8080808080808080ULL) == 0;
+}
 // Characters in the first `bytes` bytes of `text`, counted as Utf8SequenceBytes steps.
 int Utf8CharCount(const char* text, int bytes);
+// The code point at p and its byte count (`used`); a byte that starts no valid sequence, or a cut one, is one
+// character of its own (U+FFFD).
+unsigned DecodeUtf8Char(const unsigned char* p, int available, int& used);
 
 // Measures one UTF-8 character of `bytes` bytes.
 using WrapCharWidth = std::function<double(const char* utf8, int bytes)>;

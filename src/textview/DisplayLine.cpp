@@ -8,18 +8,6 @@
 
 namespace vd {
 
-unsigned DecodeUtf8Char(const unsigned char* p, int available, int& used)
-{
-    // One rule of what makes a character for the panes, the wrapping and the selection alike.
-    used = Utf8SequenceBytes(reinterpret_cast<const char*>(p), available);
-    if (used <= 1)
-        return p[0] < 0x80 ? p[0] : 0xFFFD;
-    unsigned code = p[0] & (0x3F >> (used - 1));
-    for (int i = 1; i < used; ++i)
-        code = (code << 6) | (p[i] & 0x3F);
-    return code;
-}
-
 void CDisplayLine::Format(const char* utf8, int length, const stDisplayOptions& o, int maxDisplay)
 {
     m_text.clear();

@@ -15,10 +15,6 @@ constexpr wchar_t kCrLfMark = 0x00B6;
 constexpr wchar_t kCrOnlyMark = 0x00B1;
 constexpr wchar_t kLfOnlyMark = 0x00AC;
 
-// The code point at p and its byte count (`used`); a byte that starts no valid sequence, or a cut one, is one
-// character of its own (U+FFFD).
-unsigned DecodeUtf8Char(const unsigned char* p, int available, int& used);
-
 struct stDisplayOptions {
     int tabLength = 4;
     bool showTabs = false; // whitespace marks

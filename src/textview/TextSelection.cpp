@@ -5,7 +5,6 @@
 #include <climits>
 #include <vector>
 
-#include "foundation/text/Graphemes.h"
 #include "model/WrappedBlocks.h"
 #include "textview/DisplayLine.h"
 #include "textview/RowStates.h"
@@ -42,15 +41,6 @@ std::size_t ByteOfChar(std::string_view utf8, int index)
     for (int k = 0; k < index && i < size; ++k)
         i += Utf8SequenceBytes(utf8.data() + i, size - i);
     return static_cast<std::size_t>(i);
-}
-
-int GraphemePos(std::string_view utf8, int pos, int step)
-{
-    // Plain ASCII (the usual line) has a grapheme per character: a line holds no CR LF pair.
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::clamp(pos + step, 0, static_cast<int>(utf8.size()));
-    const std::wstring chars = Decode(utf8);
-    return GraphemePos(std::u32string(chars.begin(), chars.end()), pos, step);
 }
 
 bool IsWordSeparator(unsigned c)

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/LineGraphemes.h"
 #include "model/LineHelpers.h"
 
 namespace vd {
@@ -61,10 +62,6 @@ bool ClampSelectionToLines(const SelectionRows& rows, int& first, int& last, int
 int CharCount(std::string_view utf8);
 // The byte where character `index` starts; the text's size for an index at or past its end.
 std::size_t ByteOfChar(std::string_view utf8, int index);
-// Where the caret may stand in a line (positions as CharCount counts them): between graphemes only, so that no
-// key splits a letter from its marks or a joined emoji into pieces. `pos` moved by `step` graphemes (-1 or +1),
-// or with 0 back to the start of the grapheme it falls in; within [0, CharCount].
-int GraphemePos(std::string_view utf8, int pos, int step);
 
 // What a press selects besides placing the caret: nothing, the whole line (triple click), the word (double click).
 enum SelectionSpan { SPAN_NONE = 0, SPAN_LINE = 1, SPAN_WORD = 2 };

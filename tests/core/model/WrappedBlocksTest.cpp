@@ -57,6 +57,10 @@ TEST(WrappedBlocksTest, CutsALineAtThePaneWidth)
         {"a tab counts five cells", "a\tbcdef", 60, {{0, 3}, {3, 7}}},
         {"wide characters are never split", cjk + "x", 30, {{0, 6}, {6, 10}}},
         {"no width: a row per character", "abc", 0, {{0, 1}, {1, 2}, {2, 3}, {3, 3}}},
+        // A row that started inside a grapheme would put a press at its start before the grapheme's base.
+        {"the mark of the letter that crosses stays with it", "abe\xCC\x81" "cd", 25, {{0, 5}, {5, 7}}},
+        {"an emoji keeps its skin tone", "a\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "b", 15, {{0, 9}, {9, 10}}},
+        {"no width: a row per grapheme", "e\xCC\x81" "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", 0, {{0, 3}, {3, 11}, {11, 11}}},
         {"empty line is one row", "", 100, {{0, 0}}},
     };
     for (const Case& c : cases)
