@@ -287,8 +287,11 @@ Heard ReadByte(int fd, char& byte, Clock::time_point deadline)
 
 } // namespace
 
-bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request)
+bool SendToRunningInstance(const wxString& sGivenName, const InstanceRequest& request)
 {
+    // A string's narrow form is cached in it, unguarded: callers on several threads may pass one string, so
+    // only this call's own copy is converted.
+    const wxString sServiceName(sGivenName);
     const int fd = ConnectTo(sServiceName);
     if (fd < 0)
         return false;
@@ -501,8 +504,9 @@ int ClaimName(const wxString& sPath, InstanceChannelServer::LiveName live, struc
 
 } // namespace
 
-bool InstanceChannelServer::Create(const wxString& sServiceName, LiveName live)
+bool InstanceChannelServer::Create(const wxString& sGivenName, LiveName live)
 {
+    const wxString sServiceName(sGivenName); // converted here only: see SendToRunningInstance
     Close();
     // Watched from before the name is bound: a newer instance that takes it over at once is seen doing so.
     auto watch = std::make_unique<InstanceNameWatch>(sServiceName);

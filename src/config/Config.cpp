@@ -222,8 +222,10 @@ bool vdConfig::WriteFiles(bool bTell)
         return false;
     };
     m_bMainFileWritten = write(configPath_, fileConfig_.get(), false);
-    if (write(volatilePath_, volatileConfig_.get(), true) && m_bMainFileWritten)
-        m_fileValues = m_values;
+    if (m_bMainFileWritten)
+        NoteFileValues(false);
+    if (write(volatilePath_, volatileConfig_.get(), true))
+        NoteFileValues(true);
     m_writeFailure = failure;
     if (failure.empty())
         m_toldFailure.clear();
@@ -746,6 +748,23 @@ void vdConfig::TakeOthersChanges()
     }
     if (took)
         ClampRangedValues(); // a hand edit may be out of range, as at a load
+}
+
+void vdConfig::NoteFileValues(bool vol)
+{
+    // Per file: a file written holds this store's values even when the other file's write failed, so a later
+    // change back to the value it held before is still this store's own change.
+    using CopyRow = void (*)(const Values& from, Values& to);
+    static constexpr CopyRow copies[] = {
+#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
+    [](const Values& from, Values& to) { to.name = from.name; },
+#include "config/Settings.def"
+#undef VD_SETTING
+    };
+    const CatalogueRow* rows = Catalogue().data();
+    for (std::size_t i = 0; i < kRowCount; ++i)
+        if (rows[i].vol == vol)
+            copies[i](m_values, m_fileValues);
 }
 
 void vdConfig::ClampRangedValues()

@@ -133,6 +133,8 @@ private:
     // Takes one file's text (repeated sections folded); a damaged or old text is replaced by an empty file.
     void OpenText(bool vol, const std::string& text);
     bool WriteFiles(bool bTell = true);
+    // Makes m_fileValues say what one file, main or volatile, now holds: the rows of that file.
+    void NoteFileValues(bool vol);
 
     vdconfig::IniDocument* FileFor(bool vol) const;
     wxString GetString(const wxString& section, const wxString& key, const wxString& def, bool vol) const;

@@ -193,6 +193,24 @@ TEST_F(ConfigStoreTest, SavesKeepWhatAnotherProcessWroteToSettingsThisStoreLeftA
     EXPECT_FALSE(cfg->ShowTabs());
 }
 
+// One file written while the other's write fails holds this store's values: a change back to what that file held
+// before is still this store's own change, not one a later re-read of the file may undo.
+TEST_F(ConfigStoreTest, AChangeBackAfterTheOtherFilesWriteFailedIsKept)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    ASSERT_TRUE(cfg->Flush(false));
+    std::filesystem::remove(VolatileFile());
+    std::filesystem::create_directories(VolatileFile() / "x"); // a folder in the file's place: its write fails
+    cfg->SetTabStopValue(8);
+    ASSERT_FALSE(cfg->Flush(false));
+    ASSERT_EQ(MainEntries().at("Settings/TabStopValue"), "8");
+    cfg->SetTabStopValue(2);
+    std::ofstream(MainFile(), std::ios::app) << "[Stray]\nkey=1\n"; // another writer touches the main file
+    cfg->Flush(false);
+    EXPECT_EQ(cfg->TabStopValue(), 2);
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "2");
+}
+
 // Names in the files compare without case, so a hand-edited file or one of an older release that spelled a
 // section or key in another case still sets the setting, and a save keeps the file's spelling.
 TEST_F(ConfigStoreTest, SettingsAreReadWhateverTheCaseOfTheirNames)
