@@ -547,13 +547,15 @@ TEST(InstanceChannel, AnIdleOlderListenerDoesNotKeepCallingTheNewerOne)
     }
     ASSERT_GE(newer, 0);
     ASSERT_EQ(::listen(newer, kIPCListenBacklog), 0);
-    // Idle for a few seconds: at most the one look that the takeover itself set off.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    // Idle for a few seconds: at most the one look that the takeover itself set off. That look can call twice:
+    // the claim's probe finds the name live, and the look then asks once more whom to follow. An older listener
+    // that kept checking on a clock would call four times or more in this while.
+    std::this_thread::sleep_for(std::chrono::milliseconds(4500));
     int callers = 0;
     ASSERT_EQ(::fcntl(newer, F_SETFL, O_NONBLOCK), 0);
     for (int fd; (fd = ::accept(newer, nullptr, nullptr)) >= 0; ++callers)
         ::close(fd);
-    EXPECT_LE(callers, 1) << "the idle older listener called the newer one again and again";
+    EXPECT_LE(callers, 2) << "the idle older listener called the newer one again and again";
 
     ::close(newer);
     ::unlink(path.c_str()); // as the newer one's close does
