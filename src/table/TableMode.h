@@ -172,9 +172,9 @@ public:
     // temporary folder that goes with the session); `shown` takes the name its save question names. The window
     // side sets it; without it every side's file counts as its own.
     std::function<bool(int side, std::wstring& shown)> m_workingCopyHook;
-    // Tells the window side that a save question wrote a side to `written`, so that the session goes on with
-    // that file as after the save commands.
-    std::function<void(int side, const std::wstring& written)> m_sideSavedHook;
+    // Tells the window side that a save question wrote a side, read from `previous`, to `written`, so that the
+    // session goes on with that file as after the save commands.
+    std::function<void(int side, const std::wstring& previous, const std::wstring& written)> m_sideSavedHook;
     // The name a Yes to the save question writes to, in `output` (the side's file on entry): asked for merged
     // changes (bAsk) and for a side without a file of its own to take them (none, a sheet of a workbook, a
     // converted document's text, a copy taken out of an archive that nothing packs back, the user told why);

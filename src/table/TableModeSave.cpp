@@ -192,6 +192,7 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
             *nResult = kAnswerCancel;
             return true;
         }
+        const std::wstring previous = GetFileName(btFrameNum);
         int declined = 0;
         // A file kept read-only is not written, and what was not written must not be thrown away: the caller
         // stops as on Cancel. So does an upload that failed.
@@ -200,7 +201,7 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
             return true;
         }
         if (copy.empty() && m_sideSavedHook)
-            m_sideSavedHook(btFrameNum, output);
+            m_sideSavedHook(btFrameNum, previous, output);
     }
     if (!saidNo || !bHoldNo)
         DropUnsavedChanges(btFrameNum);

@@ -340,10 +340,13 @@ void vdTableView::ShowTableResult()
                                                                                : d->GetFileName(side);
         return true;
     };
-    // A side a save question wrote goes on as that file, as after the save commands.
-    tm->m_sideSavedHook = [this, frame = wxWeakRef<vdMDIChildFrame>(&m_frame)](int side, const std::wstring& written) {
-        CTableMode* mode = frame && Record() ? Record()->GetTableMode() : nullptr;
-        if (mode)
+    // A side a save question wrote goes on as that file, as after the save commands; not where the question
+    // came before another file loaded into the side, which the record names already.
+    tm->m_sideSavedHook = [this, frame = wxWeakRef<vdMDIChildFrame>(&m_frame)](int side, const std::wstring& previous,
+                                                                            const std::wstring& written) {
+        vdSessionDetails* d = frame ? Record() : nullptr;
+        CTableMode* mode = d ? d->GetTableMode() : nullptr;
+        if (mode && d->GetFileName(side) == previous)
             TakeSavedSide(*mode, side, written);
     };
     // Reports read the column titles the headers show.

@@ -233,9 +233,10 @@ bool vdTableView::ChooseSideSaveName(vdMDIChildFrame& frame, int side, std::wstr
     if (!d || (side != 1 && side != 2))
         return false;
     // Offered as the save command offers it: a converted document's text beside the document, never in the
-    // session's temporary folder.
+    // session's temporary folder. A side's own file is offered as the caller names it: while another file is
+    // loaded into the side the record already names that one.
     std::wstring start = vd::OfferedSaveName(*d, side, true);
-    if (start.empty())
+    if (start.empty() || (!d->m_wNonTXT[vd::ZeroBasedOf(side)] && start == d->GetFileName(side)))
         start = name;
     if (!frame.ChooseSaveName(side, start))
         return false;
