@@ -168,11 +168,20 @@ public:
     // The save dialog for side 1 or 2, starting at `name`: true with the chosen path. The window side sets it;
     // without it no name is chosen.
     std::function<bool(int side, std::wstring& name)> m_chooseSaveNameHook;
+    // Whether a side's working file is not the user's own (a converted document's text, in the session's
+    // temporary folder that goes with the session); `shown` takes the name its save question names. The window
+    // side sets it; without it every side's file counts as its own.
+    std::function<bool(int side, std::wstring& shown)> m_workingCopyHook;
+    // Tells the window side that a save question wrote a side, read from `previous`, to `written`, so that the
+    // session goes on with that file as after the save commands.
+    std::function<void(int side, const std::wstring& previous, const std::wstring& written)> m_sideSavedHook;
     // The name a Yes to the save question writes to, in `output` (the side's file on entry): asked for merged
     // changes (bAsk) and for a side without a file of its own to take them (none, a sheet of a workbook, a
-    // copy taken out of an archive that nothing packs back, the user told why); false when none was chosen.
-    // Without a dialog a side's own file is kept.
+    // converted document's text, a copy taken out of an archive that nothing packs back, the user told why);
+    // false when none was chosen. Without a dialog a side's own file is kept, and a working copy not written.
     bool NameForSave(int side, bool bAsk, std::wstring& output);
+    // Whether m_workingCopyHook says the side's file is not its own.
+    bool IsWorkingCopy(int side) const;
 
 
     // Merges of rows, columns and cells from what is selected or active in the grids (TableModeMerges.cpp),

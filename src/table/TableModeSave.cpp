@@ -166,7 +166,13 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
     const int merges = btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo;
     const std::wstring copy = RemoteCopy(btFrameNum);
     // A server's file is asked about by its address, not by the name of its local copy.
-    const std::wstring current = copy.empty() ? GetFileName(btFrameNum) : m_pRemoteSides->Address(btFrameNum);
+    // A converted document is asked about by the document's name, not by its text's in the temporary folder.
+    std::wstring current = copy.empty() ? GetFileName(btFrameNum) : m_pRemoteSides->Address(btFrameNum);
+    if (copy.empty() && m_workingCopyHook) {
+        std::wstring shown;
+        if (m_workingCopyHook(btFrameNum, shown) && !shown.empty())
+            current = shown;
+    }
     const bool editsText = (merges <= 0 && edited) || bEditToFile;
     if (!edited && (merges <= 0 || bEditOnly))
         return false;
@@ -181,11 +187,12 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
     const bool saidNo = answer == kAnswerNo;
     if (answer == kAnswerYes) {
         // A server's file goes back where it came from: its local copy is written, then sent.
-        std::wstring output = (copy.empty() ? current : copy).substr(0, kMaxPath);
+        std::wstring output = (copy.empty() ? GetFileName(btFrameNum) : copy).substr(0, kMaxPath);
         if (copy.empty() && !NameForSave(btFrameNum, !editsText && !bEditOnly, output)) {
             *nResult = kAnswerCancel;
             return true;
         }
+        const std::wstring previous = GetFileName(btFrameNum);
         int declined = 0;
         // A file kept read-only is not written, and what was not written must not be thrown away: the caller
         // stops as on Cancel. So does an upload that failed.
@@ -193,6 +200,8 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
             *nResult = kAnswerCancel;
             return true;
         }
+        if (copy.empty() && m_sideSavedHook)
+            m_sideSavedHook(btFrameNum, previous, output);
     }
     if (!saidNo || !bHoldNo)
         DropUnsavedChanges(btFrameNum);
@@ -205,7 +214,8 @@ bool CTableMode::NameForSave(int side, bool bAsk, std::wstring& output)
     if (vdArchivePanes::IsAbandonedCopy(own)) {
         if (!vdArchivePanes::AskToSaveElsewhere(own))
             return false;
-    } else if (!own.empty() && GetSheetNames(side).empty() && (!bAsk || !m_chooseSaveNameHook)) {
+    } else if (!own.empty() && GetSheetNames(side).empty() && !IsWorkingCopy(side) &&
+               (!bAsk || !m_chooseSaveNameHook)) {
         return true;
     }
     // A name the write still refuses (the workbook, another abandoned copy) is told by the write.
@@ -215,6 +225,12 @@ bool CTableMode::NameForSave(int side, bool bAsk, std::wstring& output)
         return false;
     output = chosen;
     return true;
+}
+
+bool CTableMode::IsWorkingCopy(int side) const
+{
+    std::wstring shown;
+    return m_workingCopyHook && m_workingCopyHook(side, shown);
 }
 
 void CTableMode::DropUnsavedChanges(unsigned char btFrameNum)

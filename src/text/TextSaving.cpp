@@ -23,6 +23,7 @@
 #include "model/Text3ModeResultWrapper.h"
 #include "model/UndoRedo.h"
 #include "session/RemoteInputs.h"
+#include "session/SaveNameOffer.h"
 #include "session/SessionDetails.h"
 #include "text/SaveFilesChoice.h"
 #include "textview/Navigation.h"
@@ -184,7 +185,7 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         if (!d->m_wNonTXT[slot] || (d->m_wNonTXT[slot] & vdSessionDetails::kWordDocumentKind))
             continue;
         choice.names[slot] =
-            NameBesideDocument(vd::OneBasedOf(slot), choice.names[(slot + 1) % 3], choice.names[(slot + 2) % 3]);
+            vd::NameBesideDocument(*d, vd::OneBasedOf(slot), choice.names[(slot + 1) % 3], choice.names[(slot + 2) % 3]);
     }
     // The boxes start ticked for the panes with merges or edits not yet saved.
     const unsigned char undo = m_tm.m_editUndo.GetUndoFrames();

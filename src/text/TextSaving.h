@@ -36,11 +36,6 @@ public:
     // lose a save: the user is told and offered another name. True with target unchanged for any other file, or
     // with the name chosen; false when the save is to stop.
     bool NameBesideAbandonedCopy(int pane, std::wstring& target);
-    // Whether the pane's file is the user's own to write edits back to unasked: not a temporary file the
-    // session made for it (pasted text, a web page's downloaded copy), which goes when the session does.
-    bool PaneHasFileOfItsOwn(int pane);
-    // The name a save dialog for the pane starts with.
-    std::wstring OfferedSaveName(int pane);
     // Save As of the active pane: a name from the frame's dialog, the replace question, the write; 1 when
     // the pane now has the chosen name. A server's pane goes to the frame's remote Save As, its changes
     // written to its local copy first; 0, as its answer comes later.
@@ -120,9 +115,6 @@ private:
     int AskSaveQuestion(int pane, int bExit, int bEditToFile);
     // Yes saves the pane, Yes and No then drop its merge state; 16 when the save was not made.
     int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
-    // The name offered for the text of the converted document pane `pane` shows: a free one beside the
-    // document (a PDF a text file of its name), none of `taken1` and `taken2` (offered to other panes).
-    std::wstring NameBesideDocument(int pane, const std::wstring& taken1 = {}, const std::wstring& taken2 = {});
     // Writes the pane's text to target (SaveFileAs with its answer and result); the pane then shows that file.
     bool SavePaneTextAs(int pane, const std::wstring& target, int& answer, int& result);
     // Whether the pane shows a remote file compared through a local copy.

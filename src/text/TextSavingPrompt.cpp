@@ -18,6 +18,7 @@
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "model/UndoRedo.h"
+#include "session/SaveNameOffer.h"
 #include "session/SessionDetails.h"
 #include "textview/Navigation.h"
 
@@ -75,12 +76,13 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
             return kAnswerCancel;
     } else if (answer == kAnswerYes) {
         const unsigned short kind = d->m_wNonTXT[vd::ZeroBasedOf(pane)];
-        std::wstring target = OfferedSaveName(pane);
         // A save refused (a name not chosen, a read-only file kept, a failed write) keeps the merges and
         // stops the caller as Cancel would: nothing may be lost. Edits go back to the pane's own file unasked;
         // a pane without one is asked a name as merges are.
+        const bool editsOwnFile = !kind && (bEditOnly || bEditToFile) && vd::SlotHasFileOfItsOwn(*d, pane);
+        std::wstring target = editsOwnFile ? d->GetFileName(pane) : vd::OfferedSaveName(*d, pane, false);
         int declined = 0;
-        const bool named = (!kind && (bEditOnly || bEditToFile) && PaneHasFileOfItsOwn(pane)) ||
+        const bool named = editsOwnFile ||
                            (m_tm.m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
         if (!named || !NameBesideAbandonedCopy(pane, target) || SkipReadOnly3Mode(target.c_str(), &declined))
             return kAnswerCancel;
@@ -138,40 +140,6 @@ bool CTextSaving::NameBesideAbandonedCopy(int pane, std::wstring& target)
     return true;
 }
 
-bool CTextSaving::PaneHasFileOfItsOwn(int pane)
-{
-    vdSessionDetails* d = m_tm.Details();
-    if (!d || pane < 1 || pane > 3)
-        return false;
-    const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
-    return !d->GetFileName(pane).empty() && !d->m_bSnippetsTempFile[slot] && !d->m_bPagePath[slot];
-}
-
-std::wstring CTextSaving::OfferedSaveName(int pane)
-{
-    vdSessionDetails* d = m_tm.Details();
-    // A converted document's working text lies in the session's temporary folder, which goes with the session;
-    // the dialog offers a free name beside the document instead (a PDF a text file of its name).
-    if (d->m_wNonTXT[vd::ZeroBasedOf(pane)])
-        return NameBesideDocument(pane);
-    // A temporary file of the session's own is offered by its name alone: the dialog then opens where the user
-    // saves, not in a folder that goes with the session.
-    const std::wstring name = d->GetFileName(pane);
-    return PaneHasFileOfItsOwn(pane) ? name : wxFileName(name).GetFullName().ToStdWstring();
-}
-
-std::wstring CTextSaving::NameBesideDocument(int pane, const std::wstring& taken1, const std::wstring& taken2)
-{
-    vdSessionDetails* d = m_tm.Details();
-    if (!d || pane < 1 || pane > 3 || !d->m_wNonTXT[vd::ZeroBasedOf(pane)])
-        return std::wstring();
-    wxString document(d->GetNonTXTName(pane));
-    wxString taken[2] = {taken1, taken2};
-    return korta_util::CreateFileName(document, d->m_wNonTXT[vd::ZeroBasedOf(pane)], &taken[0], &taken[1], true,
-                                      false)
-        .ToStdWstring();
-}
-
 int CTextSaving::SaveActivePaneAs()
 {
     vdSessionDetails* d = m_tm.Details();
@@ -188,7 +156,7 @@ int CTextSaving::SaveActivePaneAs()
         m_tm.m_pParentSession->SaveRemoteFileAs(pane);
         return 0;
     }
-    std::wstring target = OfferedSaveName(pane);
+    std::wstring target = vd::OfferedSaveName(*d, pane, false);
     if (!m_tm.m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
         return 0;
     int answer = 0, result = 0;

@@ -1,7 +1,8 @@
 // A table side's changes against what would drop or misname them: another file loaded into a changed side (typed,
 // dropped or picked from the side's history) asks about the changes first, a gone file picked from the history is
-// offered for removal from it, the session's own save is not taken for another program's change, and a
-// spreadsheet side is saved as a CSV file beside its workbook.
+// offered for removal from it, the session's own save is not taken for another program's change, a spreadsheet
+// side is saved as a CSV file beside its workbook, a converted document's beside it under a name asked, and a name
+// chosen at a question is the side's file from then on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <wx/filedlg.h>
 #include <wx/textctrl.h>
 
 #include "TableSessionFixture.h"
@@ -535,6 +537,76 @@ TEST_F(TableSideChanges, AnEncodingChosenForASideReadsItAgainInThatEncoding)
     Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
     EXPECT_EQ(Save(), 1);
     EXPECT_EQ(Bytes(leftPath_), "k,v\n1,\xE4\n2,c\n") << "the save left the chosen encoding";
+}
+
+// A converted document's table is text in the session's temporary folder, which goes with the session: Yes to the
+// question about its edits asks a name, offered beside the document, and names the document in the question.
+// Saved, the side goes on as the text file written; the document is never written.
+TEST_F(TableSideChanges, AConvertedDocumentsEditsAreSavedBesideItUnderANameAsked)
+{
+    const std::filesystem::path other = dir_.path() / "other.docx";
+    ASSERT_TRUE(MakeDocx(other, WordBodyXml({WordRun("alpha"), WordRun("gamma")})));
+    for (const char* name : {"memo.docx", "memo.pdf"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path document = dir_.path() / name;
+        if (document.extension() == ".pdf")
+            MakePdf(document, {"alpha", "beta"});
+        else
+            ASSERT_TRUE(MakeDocx(document, WordBodyXml({WordRun("alpha"), WordRun("beta")})));
+        const std::string original = Bytes(document.string());
+        vdMDIChildFrame* f = TablesAt(document.string(), other.string());
+        ASSERT_NE(f, nullptr);
+        const std::wstring working = Mode(f).GetFileName(1);
+        ASSERT_TRUE(Mode(f).EditCell(1, 1, 0, "EDITED"));
+        const std::size_t asked = yes_.messages.size();
+        {
+            ModalAnswers cancel(wxID_CANCEL);
+            EXPECT_FALSE(Mode(f).TryToSaveTables(false)) << "a name not given still let the session go";
+            EXPECT_EQ(cancel.shown, 1) << "no name was asked for the document's edits";
+        }
+        ASSERT_GT(yes_.messages.size(), asked);
+        EXPECT_NE(yes_.messages[asked].find(document.wstring()), std::wstring::npos) << yes_.messages[asked];
+        EXPECT_EQ(Cell(f, 1, 0, 0), "EDITED") << "Cancel at the name dropped the edit";
+        // A name typed into the chooser: the edit goes there and the session
+        // goes on with that file.
+        {
+            TypeIntoFileChooser saveAs(wxString((dir_.path() / "saved").wstring()));
+            ASSERT_TRUE(Mode(f).TryToSaveTables(false));
+            EXPECT_EQ(saveAs.shown, 1);
+        }
+        const std::wstring chosen = Name(f, 1);
+        EXPECT_EQ(std::filesystem::path(chosen).parent_path(), dir_.path());
+        EXPECT_NE(Bytes(wxString(chosen).ToStdString()).find("EDITED"), std::string::npos);
+        EXPECT_EQ(Bytes(document.string()), original) << "the document was written";
+        if (std::filesystem::exists(working))
+            EXPECT_EQ(Bytes(wxString(working).ToStdString()).find("EDITED"), std::string::npos)
+                << "the edit went into the session's temporary text";
+        EXPECT_EQ(f->GetSessionDetails()->m_wNonTXT[0], 0) << "the text file written is still read as a document";
+    }
+}
+
+// A name chosen at the question a refresh asks is the side's file from then on: the record, the box and the
+// compare that follows all take it, so the merge saved is what the grid shows.
+TEST_F(TableSideChanges, ANameChosenAtRefreshIsTheFileTheSessionComparesNext)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickCellOnBoth(f, 1, 2, 1);
+    Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear") << "the merge did not take side 1's cell";
+    const std::string chosen = (dir_.path() / "chosen.csv").string();
+    Mode(f).m_chooseSaveNameHook = [&](int, std::wstring& name) {
+        name = Wide(chosen);
+        return true;
+    };
+    f->m_bComparisonCompleted = false;
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(Compared(f));
+    EXPECT_EQ(Bytes(rightPath_), kRight) << "the side's old file was written";
+    EXPECT_EQ(Name(f, 2), Wide(chosen));
+    EXPECT_EQ(Mode(f).GetFileName(2), Wide(chosen));
+    EXPECT_EQ(Box(f, 2).GetWindowText(), wxString::FromUTF8(chosen));
+    EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "the refresh read the old file, without the merge";
 }
 
 } // namespace

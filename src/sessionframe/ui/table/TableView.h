@@ -222,8 +222,11 @@ public:
     bool SaveActiveSideAs();
     // The save dialog a save question of side 1 or 2 asks with, starting at name: true with the chosen path.
     static bool ChooseSideSaveName(vdMDIChildFrame& frame, int side, std::wstring& name);
-    // A sheet side just written under a name other than its workbook's becomes that file: its box names it and
-    // the next compare reads it. The workbook is never rewritten, so it is no longer what the side holds.
+    // A side just written (by a save command or a save question) goes on as the file written: the record and
+    // the box name it, the next compare reads it, its time is that file's. A sheet or a converted document is
+    // never rewritten, so it is no longer what the side holds.
+    void TakeSavedSide(CTableMode& tm, int side, const std::wstring& written);
+    // The sheet side's part of TakeSavedSide: the record keeps the separator the file was written with.
     void TakeSavedSheetFile(CTableMode& tm, int side, const std::wstring& written);
     // A grid's cut, paste or deletion changed a table.
     void OnTableGridChanged() override;

@@ -25,6 +25,8 @@
 #include "foundation/ui/Clipboard.h"
 #include "model/Result.h"
 #include "session/PaneGeometry.h"
+#include "session/SaveNameOffer.h"
+#include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
@@ -327,6 +329,25 @@ void vdTableView::ShowTableResult()
     // The save questions ask their names with this session's dialog.
     tm->m_chooseSaveNameHook = [frame = wxWeakRef<vdMDIChildFrame>(&m_frame)](int side, std::wstring& name) {
         return frame && ChooseSideSaveName(*frame, side, name);
+    };
+    // A converted document's text lies in the session's temporary folder: a save asks it a name, and names the
+    // document in its question.
+    tm->m_workingCopyHook = [frame = wxWeakRef<vdMDIChildFrame>(&m_frame)](int side, std::wstring& shown) {
+        const vdSessionDetails* d = frame ? frame->GetSessionDetails() : nullptr;
+        if (!d || vd::SlotHasFileOfItsOwn(*d, side))
+            return false;
+        shown = d->m_wNonTXT[static_cast<std::size_t>(vd::ZeroBasedOf(side))] ? d->GetNonTXTName(side)
+                                                                               : d->GetFileName(side);
+        return true;
+    };
+    // A side a save question wrote goes on as that file, as after the save commands; not where the question
+    // came before another file loaded into the side, which the record names already.
+    tm->m_sideSavedHook = [this, frame = wxWeakRef<vdMDIChildFrame>(&m_frame)](int side, const std::wstring& previous,
+                                                                            const std::wstring& written) {
+        vdSessionDetails* d = frame ? Record() : nullptr;
+        CTableMode* mode = d ? d->GetTableMode() : nullptr;
+        if (mode && d->GetFileName(side) == previous)
+            TakeSavedSide(*mode, side, written);
     };
     // Reports read the column titles the headers show.
     tm->m_columnTitlesHook = [g1 = wxWeakRef<CTableCtrl>(m_pTable1), g2 = wxWeakRef<CTableCtrl>(m_pTable2)](int side) {

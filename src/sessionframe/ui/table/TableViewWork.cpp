@@ -7,18 +7,16 @@
 
 #include <algorithm>
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "archives/ArchivePanes.h"
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/ReadOnlyOverwrite.h"
-#include "foundation/files/UniqueNames.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/compare/CompareMode.h"
+#include "session/SaveNameOffer.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "table/TableMode.h"
@@ -155,15 +153,14 @@ void vdTableView::SaveTables()
                                                       _("Veldane").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
         if (answer == wxID_NO)
             return;
-        // Two sheets of one workbook are both proposed beside it: side 2's name avoids side 1's.
-        wxString proposed;
+        // Two sides of one document are both proposed beside it: side 2's name avoids side 1's.
         for (int side = 1; side <= 2; ++side) {
-            wxString csv = d->GetNonTXTName(side);
-            if (answer == wxID_YES && (d->m_wNonTXT[vd::ZeroBasedOf(side)] & kSpreadsheetDocument) && !csv.empty() &&
-                korta_util::UpdateSaveName(csv, kSpreadsheetDocument, proposed)) {
-                choice.names[vd::ZeroBasedOf(side)] = csv.ToStdWstring();
-                proposed = csv;
-            }
+            const int slot = vd::ZeroBasedOf(side);
+            if (!d->m_wNonTXT[slot])
+                continue;
+            const std::wstring offered = vd::OfferedSaveName(*d, side, true, side == 2 ? choice.names[0] : L"");
+            if (!offered.empty())
+                choice.names[slot] = offered;
         }
     }
     // The boxes start ticked for the sides with merges or edits not yet saved.
@@ -191,7 +188,6 @@ void vdTableView::SaveTables()
         if (!remote && tm->SkipReadOnly3Mode(choice.names[slot], &declined))
             continue;
         int answer = 0, result = 0;
-        const bool sheet = !remote && !tm->GetSheetNames(side).empty();
         // A failed write shows its error and keeps the side's changes; the other side is still offered. A failed
         // upload ends the command: the local copy is written, the changes stay unsaved for another try.
         if (!tm->SaveSideAs(static_cast<unsigned char>(side), choice.names[slot], answer, &result)) {
@@ -199,15 +195,9 @@ void vdTableView::SaveTables()
                 break;
             continue;
         }
-        if (sheet)
-            TakeSavedSheetFile(*tm, side, choice.names[slot]);
-        // The record keeps a server's file by its address. A side now named after the file written (a sheet's
-        // CSV file, another name chosen) takes that file's time; a side not written keeps the time it was read
-        // with, so another program's change to it is still asked about.
-        if (!remote) {
-            d->SetFileName(side, tm->GetFileName(side));
-            m_frame.RecordInputTime(tm->GetFileName(side));
-        }
+        // The record keeps a server's file by its address.
+        if (!remote)
+            TakeSavedSide(*tm, side, choice.names[slot]);
     }
     ShowTableNames();
     m_frame.UpdateTabCaption(false);
@@ -225,22 +215,15 @@ bool vdTableView::SaveActiveSideAs()
         return m_frame.SaveRemoteFileAs(side);
     std::wstring chosen = tm->GetFileName(side);
     const int other = 3 - side;
-    if (!m_frame.ChooseSaveName(side, chosen) ||
+    if (!ChooseSideSaveName(m_frame, side, chosen) ||
         !korta_util::MayReplaceChosenFile(chosen, tm->GetFileName(side), {tm->GetFileName(other), d->GetFileName(other)}))
         return false;
     std::wstring name = tm->GetFileName(side);
     int answer = 0, result = 0;
-    const bool sheet = !tm->GetSheetNames(side).empty();
     // A failed write has shown why and keeps the side's changes.
     if (!tm->SaveFileAs(name, chosen, static_cast<unsigned char>(side), answer, &result, true))
         return false;
-    if (sheet)
-        TakeSavedSheetFile(*tm, side, chosen);
-    d->SetFileName(side, tm->GetFileName(side));
-    // The side is now the file written: its time is that file's, the other side keeps its own.
-    m_frame.RecordInputTime(tm->GetFileName(side));
-    ShowTableNames();
-    m_frame.UpdateTabCaption(false);
+    TakeSavedSide(*tm, side, chosen);
     return true;
 }
 
@@ -249,19 +232,33 @@ bool vdTableView::ChooseSideSaveName(vdMDIChildFrame& frame, int side, std::wstr
     vdSessionDetails* d = frame.GetSessionDetails();
     if (!d || (side != 1 && side != 2))
         return false;
-    // A sheet is offered as a CSV file beside its workbook, as the save command offers it; a copy taken out of
-    // an archive by its name alone, so that the dialog opens where the user saves, not in an unpack folder.
-    std::wstring start = name;
-    wxString csv = d->GetNonTXTName(side);
-    if ((d->m_wNonTXT[vd::ZeroBasedOf(side)] & kSpreadsheetDocument) && !csv.empty() &&
-        korta_util::UpdateSaveName(csv, kSpreadsheetDocument))
-        start = csv.ToStdWstring();
-    else if (vdArchivePanes::IsAbandonedCopy(name))
-        start = wxFileName(name).GetFullName().ToStdWstring();
+    // Offered as the save command offers it: a converted document's text beside the document, never in the
+    // session's temporary folder. A side's own file is offered as the caller names it: while another file is
+    // loaded into the side the record already names that one.
+    std::wstring start = vd::OfferedSaveName(*d, side, true);
+    if (start.empty() || (!d->m_wNonTXT[vd::ZeroBasedOf(side)] && start == d->GetFileName(side)))
+        start = name;
     if (!frame.ChooseSaveName(side, start))
         return false;
     name = start;
     return true;
+}
+
+void vdTableView::TakeSavedSide(CTableMode& tm, int side, const std::wstring& written)
+{
+    vdSessionDetails* d = Record();
+    if (!d || (side != 1 && side != 2))
+        return;
+    if (!tm.GetSheetNames(side).empty())
+        TakeSavedSheetFile(tm, side, written);
+    else if (d->m_wNonTXT[vd::ZeroBasedOf(side)])
+        d->ResetNonTXTData(vdSessionDetails::kAllNonTXTKinds, static_cast<unsigned char>(side), true);
+    // A side now named after the file written takes that file's time; the other side keeps the time it was read
+    // with, so another program's change to it is still asked about.
+    d->SetFileName(side, tm.GetFileName(side));
+    m_frame.RecordInputTime(tm.GetFileName(side));
+    ShowTableNames();
+    m_frame.UpdateTabCaption(false);
 }
 
 void vdTableView::TakeSavedSheetFile(CTableMode& tm, int side, const std::wstring& written)
