@@ -419,14 +419,18 @@ int CText3ModeResultWrapper::FillLineTableNewLite()
         return 1;
     // A row's kind depends on the rows its lines had before (see GetVirtualLineTypeLite), so the rows of one
     // pass after an edit can differ from those of the next pass, and a later edit anywhere would move rows
-    // nobody touched, where the next edit rebuilds only the rows around it. The rows are rebuilt until they
-    // stand still. Rows that keep no walk states (see LiteFillPass) are rebuilt whole, in one pass, at every
-    // edit, and may still move at a further rebuild after edits: further passes do not make them stand still
-    // (some keep moving past the bound), so none are run.
-    LiteFillPass();
-    std::uint64_t last = m_liteStates.empty() ? 0 : LiteRowsDigest();
-    for (int pass = 1; pass < kSettlePasses && !m_liteStates.empty(); ++pass) {
+    // nobody touched. The rows are rebuilt until they stand still, rows that keep no walk states (see
+    // LiteFillPass) as well: a three-way pass after a side skipped a line read the old rows' order beside the
+    // skip, and its rows showed a matching line of one file beside a differing line of the middle one, which the
+    // next rebuild, after any edit, turned into a placeholder and moved every row after it. A pass that leaves
+    // the rows and records as it found them has nothing to settle: a rebuild with nothing edited takes one pass.
+    // A manual alignment's gaps keep moving from one pass to the next (see LiteFillPass): one pass is run.
+    const bool settles = !ManuallyAligned();
+    std::uint64_t last = settles ? LiteRowsDigest() : 0;
+    for (int pass = 0; pass < kSettlePasses; ++pass) {
         LiteFillPass();
+        if (!settles)
+            break;
         const std::uint64_t now = LiteRowsDigest();
         if (now == last)
             break;

@@ -476,10 +476,11 @@ TEST_F(TextEditRows, ASideThatSkipsALineToGetBackInStepStillShowsEveryLineOnce)
 // row, in order, and the rows stand still (a further rebuild changes nothing). A side that stepped back to
 // wait beside the other used to show its line a second time, and some rebuilds stopped after four passes
 // while their rows were still moving. Three files under relation lines with blank lines ignored showed lines
-// twice or lost them after most edits.
+// twice or lost them after most edits. Three-way rows laid out once after a side skipped a line showed a matching
+// line of one file beside a differing middle line, and the next rebuild moved every row after it.
 TEST_F(TextEditRows, AWholeRebuildAfterEditsAnywhereInALineShowsEveryLineOnce)
 {
-    for (const Options& o : {kOptions[0], kOptions[1], kOptions[4], kOptions[12]}) {
+    for (const Options& o : {kOptions[0], kOptions[1], kOptions[4], kOptions[3], kOptions[6], kOptions[8], kOptions[12]}) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
             vdtest::TextSession s(o.mode);
             ASSERT_TRUE(OpenAll(o, seed, 400, {&s}));
@@ -492,9 +493,10 @@ TEST_F(TextEditRows, AWholeRebuildAfterEditsAnywhereInALineShowsEveryLineOnce)
                         << ", " << w.GetVirtCount(t) << " rows";
                 const std::string rows = Rows(s.tm);
                 w.UpdateMaps(-1, -1);
-                // Three-way related rows after edits are laid out once per edit and still move at a further
-                // rebuild; before any edit, or once edits are undone, they are the compare's (see below).
-                if (o.mode == VD_MODE_TEXT) {
+                // Three files under relation lines with blank lines ignored: a first edit that changes only the
+                // text of lines keeps the compare's rows, and the first rebuild after it lays out rows of its own
+                // (see ThreeWayRelatedRowsRebuiltAreTheComparesRows), far from the edit as well.
+                if (!(o.mode == VD_MODE_TEXT_3WAY && o.relationLines && o.ignoreBlankLines && step == 0)) {
                     ASSERT_EQ(Rows(s.tm), rows) << o.name << ", seed " << seed << ", edit " << step << ": " << what
                                                 << ": the rows stand still";
                 }
