@@ -484,8 +484,8 @@ bool CText3ModeResultWrapper::RefillFromBlocks()
     // order from them, laid out about one small triple in five otherwise than the compare. The blocks tell it,
     // as long as they still describe every line: while every table's lines, the marks of edits on them and every
     // block's lines stand as the compare left them. A line an edit put in or changed carries that edit's mark
-    // (kept through a compare, which describes it as it stands); a save clears those marks, so from a save to
-    // the next compare LiteFillPass lays out the rows.
+    // from the edit on (a compare clears the marks of lines it places, and the digest is taken after it); a save
+    // clears those marks, so from a save to the next compare LiteFillPass lays out the rows.
     if (!RelatedThreeWayIgnoringBlankLines() || !m_comparedLines)
         return false;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
