@@ -25,6 +25,12 @@ namespace korta {
 
 namespace {
 
+// A local copy refuses the same case in the same words.
+wxString FolderInFilesPlace(const wxString& local, const wxString& remote)
+{
+    return wxString::Format(_("Cannot copy %s to %s: a folder is in the file's place"), local, remote);
+}
+
 constexpr wxUint64 kRecordSubfolders = kBatchRecordSubfolders;
 constexpr wxUint64 kMakeRecordedFolders = kBatchMakeFolders;
 constexpr wxUint64 kRecordOnly = kBatchRecordOnly;
@@ -391,8 +397,7 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
     // A folder in the file's place stays where it is, as a local copy leaves it: moving it aside to make room
     // would put the user's folder out of sight under a name of ours.
     if (listed && entry.type == FileItemType::Directory) {
-        errorString_ = wxString::Format(_("Cannot copy %s to %s: a folder is in the file's place"),
-                                        fullLocalFilePath, fullRemoteFilePath);
+        errorString_ = FolderInFilesPlace(fullLocalFilePath, fullRemoteFilePath);
         return false;
     }
     // A link is written through, so that the file it leads to takes the bytes and the link stays a link.
@@ -436,11 +441,12 @@ bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wx
     if (RenameOnto(temporary, fullRemoteFilePath))
         return true;
     // A server that will not rename over a file has the old one moved aside first, so that there is a file
-    // under the name at every step: the new one takes the name, then the old one goes. Only an entry the
-    // listing showed as a file is moved: what stands unlisted under the name may be a folder.
+    // under the name at every step: the new one takes the name, then the old one goes. A folder is never moved:
+    // what stands unlisted under the name (a folder the user may write but not list) is a folder if it lists.
     const wxString refused = errorString_;
-    if (!bListed) {
+    if (FileItemList inside; !bListed && FolderEntries(fullRemoteFilePath + "/", inside)) {
         RemoveRemoteFile(temporary);
+        errorString_ = FolderInFilesPlace(fullLocalFilePath, fullRemoteFilePath);
         return false;
     }
     const wxString aside = TemporaryUploadPath(fullRemoteFilePath);
