@@ -129,10 +129,11 @@ TEST_F(TableSideChanges, AnotherFileForAChangedSideOffersItsChangesFirst)
         const std::size_t asked = yes_.messages.size();
         f->m_bComparisonCompleted = false;
         if (c.answer == wxID_YES) {
-            // Merged changes are saved under the name the dialog gives: the side's own file, as typed here (over
-            // the offered name's stem, which keeps its extension).
+            // Merged changes are saved under the name the dialog gives, typed over the offered name's stem (which
+            // keeps its extension). A stem no file in the folder starts with: on a busy machine the chooser's
+            // inline completion would otherwise add the extension a second time.
             const std::filesystem::path own(rightPath_);
-            TypeIntoFileChooser saveAs(wxString::FromUTF8((own.parent_path() / own.stem()).string()));
+            TypeIntoFileChooser saveAs(wxString::FromUTF8((own.parent_path() / ("chosen" + stem)).string()));
             c.load(f, other);
             EXPECT_EQ(saveAs.shown, 1) << "no name was asked for the merged changes";
         } else {
@@ -152,7 +153,12 @@ TEST_F(TableSideChanges, AnotherFileForAChangedSideOffersItsChangesFirst)
         ASSERT_TRUE(Compared(f));
         EXPECT_EQ(Name(f, 2), Wide(other));
         EXPECT_EQ(Cell(f, 2, 1, 1), "fig") << "the other file is not shown";
-        EXPECT_EQ(Bytes(rightPath_), c.answer == wxID_YES ? merged : kRight);
+        EXPECT_EQ(Bytes(rightPath_), kRight) << "the side's own file is written only under its own name";
+        if (c.answer == wxID_YES) {
+            const std::filesystem::path chosen =
+                std::filesystem::path(rightPath_).parent_path() / ("chosen" + stem + ".csv");
+            EXPECT_EQ(Bytes(chosen.string()), merged) << "the merged changes are not in the file named";
+        }
         EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "the dropped table's change can still be undone";
     }
 }
